@@ -1,0 +1,35 @@
+#pragma once
+// The game's command line. Parse never exits: it returns the options or the reason the
+// line was refused, and main prints the usage for it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fz {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> dataDir;
+  uint64_t seed = 20261223;
+  bool seedGiven = false;
+  std::optional<long long> frames;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  std::optional<std::string> scene;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> script;
+  std::optional<std::string> dumpOnExit;
+  std::string ads = "demo";
+};
+
+class CommandLine {
+ public:
+  // The options, or nullopt with a one-line reason in *error.
+  static std::optional<Options> Parse(const std::vector<std::string>& args, std::string* error);
+  static std::string Usage();
+};
+
+}  // namespace fz

@@ -1,0 +1,166 @@
+#pragma once
+// The frame loop and owner of every game object. One Engine per run; nothing is global.
+// Frame order: frame-start hooks (main-thread queue, scene loads), input hooks, Start of
+// new components, fixed steps (FixedUpdate, scene systems such as physics, fixed-step
+// routines) as many as the accumulated game time needs, Update, routines, LateUpdate,
+// late hooks (tweens, animators), render hooks, then the deferred destroys.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/TimeSource.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace fz {
+
+enum class FramePhase { FrameStart, Input, AfterUpdate, Late, Render, EndOfFrame };
+
+// A long-lived engine-wide service (input, tweens, sound, renderer), found by type.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+};
+
+class Engine {
+ public:
+  explicit Engine(TimeSource& clock, uint64_t seed = 20261223);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  SceneManager& scenes() { return *scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+
+  // Runs one frame, its length read from the clock.
+  void Tick();
+  // Advances the clock (which must be the manual one) by dt and runs a frame.
+  void Step(double dt);
+
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  GameObject* CreateGameObjectIn(Scene* scene, std::string name, Transform* parent);
+  GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+  // Deferred to the end of the frame (or delay seconds of game time); takes the children.
+  void Destroy(GameObject* obj, double delay = 0);
+  void Destroy(Component* c);
+  // Moves a root object (or the root of a child) into the survivors' scene.
+  void DontDestroyOnLoad(GameObject* obj);
+
+  // Awake and OnEnable of components added inside the scope wait until it closes, so a
+  // builder can wire a whole tree first, as a scene file would be loaded.
+  class BuildScope {
+   public:
+    explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
+    ~BuildScope() { if (--e_.buildDepth_ == 0) e_.FlushAwake(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+   private:
+    Engine& e_;
+  };
+
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
+        out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
+        return t;
+    return nullptr;
+  }
+  // The first active object with this name, or the path "a/b/c" ending in it.
+  GameObject* Find(const std::string& nameOrPath) const;
+  std::vector<GameObject*> RootsOf(const Scene* scene) const;
+  const std::vector<GameObject*>& objects() const { return objects_; }
+
+  void ApplicationPause(bool paused);
+  bool applicationPaused() const { return paused_; }
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Quit handlers, then every scene torn down. Safe to call twice.
+  void Shutdown();
+
+  int AddHook(FramePhase phase, std::function<void()> fn);
+  void RemoveHook(int id);
+
+  template <class T>
+  T& AddService(std::unique_ptr<T> s) {
+    T* raw = s.get();
+    services_[std::type_index(typeid(T))] = std::move(s);
+    return *raw;
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  // The service of type T, made from Engine& on first use.
+  template <class T>
+  T& Service() {
+    if (T* t = FindService<T>()) return *t;
+    return AddService<T>(std::make_unique<T>(*this));
+  }
+
+  // Engine side, called by GameObject and Component.
+  void RegisterComponent(Component* c);
+  void OnActivationChanged(GameObject& obj, bool nowActive);
+  void OnComponentEnabledChanged(Component& c);
+  void DestroyNow(GameObject* obj);
+  void DestroyComponentNow(Component* c);
+  void MoveToScene(GameObject& obj, Scene* scene);
+
+ private:
+  void RunHooks(FramePhase phase);
+  void RunStarts();
+  void FixedSteps();
+  void EndOfFrame();
+  void FlushAwake();
+  void Wake(Component& c);
+  void CallDisable(Component& c);
+  void Unregister(GameObject& obj);
+  void CompactComponents();
+
+  TimeSource& clock_;
+  double lastClock_;
+  Time time_;
+  Random random_;
+  RoutineScheduler routines_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<GameObject*> objects_;            // owned: deleted by DestroyNow
+  std::vector<Component*> components_;          // creation order; null where removed
+  std::vector<Handle<Component>> pendingStart_;
+  std::vector<Handle<Component>> pendingAwake_;
+  std::vector<Handle<GameObject>> pendingDestroy_;
+  std::vector<Handle<Component>> pendingComponentDestroy_;
+  std::vector<std::pair<double, Handle<GameObject>>> timedDestroy_;
+  struct Hook { int id; FramePhase phase; std::function<void()> fn; };
+  std::vector<Hook> hooks_;
+  int nextHook_ = 1;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+  int buildDepth_ = 0;
+  bool componentsDirty_ = false;
+  bool paused_ = false;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+// Convenience for component code: engine of the object.
+inline void Destroy(GameObject* obj, double delay = 0) { if (obj) obj->engine().Destroy(obj, delay); }
+
+}  // namespace fz

@@ -1,0 +1,46 @@
+#pragma once
+// Diagnostics: plain lines with a level, to stderr and (once opened) a log file. Listeners
+// see every line too (the state dump collects warnings and errors through one).
+// Process-wide like stderr itself; Reset() puts it back to its start state for tests.
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace fz {
+
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+
+class Log {
+ public:
+  using Listener = std::function<void(LogLevel, std::string_view)>;
+
+  static void Write(LogLevel level, std::string_view text);
+  template <class... A>
+  static void Debug(fmt::format_string<A...> f, A&&... a) { Emit(LogLevel::Debug, f, std::forward<A>(a)...); }
+  template <class... A>
+  static void Info(fmt::format_string<A...> f, A&&... a) { Emit(LogLevel::Info, f, std::forward<A>(a)...); }
+  template <class... A>
+  static void Warning(fmt::format_string<A...> f, A&&... a) { Emit(LogLevel::Warning, f, std::forward<A>(a)...); }
+  template <class... A>
+  static void Error(fmt::format_string<A...> f, A&&... a) { Emit(LogLevel::Error, f, std::forward<A>(a)...); }
+
+  // Lines below this level reach neither stderr nor the file (listeners get all).
+  static void SetMinLevel(LogLevel level);
+  static void SetStderr(bool on);
+  // Appends to this file from now on; false when it cannot be opened.
+  static bool OpenFile(const std::string& path);
+  static int AddListener(Listener listener);
+  static void RemoveListener(int id);
+  static void Reset();
+  static const char* LevelName(LogLevel level);
+
+ private:
+  template <class... A>
+  static void Emit(LogLevel level, fmt::format_string<A...> f, A&&... a) {
+    Write(level, fmt::format(f, std::forward<A>(a)...));
+  }
+};
+
+}  // namespace fz

@@ -1,0 +1,46 @@
+#include "engine/input/Input.h"
+
+namespace fz {
+
+Input::Input(Engine& engine) : engine_(engine) {
+  hook_ = engine_.AddHook(FramePhase::Input, [this] { BeginFrame(); });
+}
+
+Input::~Input() { engine_.RemoveHook(hook_); }
+
+void Input::InjectPointerDown(Vec2 ref) { queue_.push_back({Ev::Down, ref, Key::Count}); }
+void Input::InjectPointerMove(Vec2 ref) { queue_.push_back({Ev::Move, ref, Key::Count}); }
+void Input::InjectPointerUp(Vec2 ref) { queue_.push_back({Ev::Up, ref, Key::Count}); }
+void Input::InjectKey(Key k, bool down) { queue_.push_back({down ? Ev::KeyDown : Ev::KeyUp, {}, k}); }
+
+bool Input::KeyFromName(const std::string& name, Key* out) {
+  static const std::pair<const char*, Key> kNames[] = {
+      {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space}, {"Left", Key::Left},
+      {"Right", Key::Right},   {"Up", Key::Up},       {"Down", Key::Down},   {"F1", Key::F1}};
+  for (auto& [n, k] : kNames)
+    if (name == n) {
+      *out = k;
+      return true;
+    }
+  return false;
+}
+
+void Input::BeginFrame() {
+  pointerDown_ = pointerUp_ = false;
+  for (auto& k : keyDown_) k = false;
+  for (auto& k : keyUp_) k = false;
+  auto events = std::move(queue_);
+  queue_.clear();
+  for (auto& e : events) {
+    int k = static_cast<int>(e.key);
+    switch (e.ev) {
+      case Ev::Down: pointerDown_ = pointerHeld_ = true; pointerPos_ = e.pos; break;
+      case Ev::Move: pointerPos_ = e.pos; break;
+      case Ev::Up: pointerUp_ = true; pointerHeld_ = false; pointerPos_ = e.pos; break;
+      case Ev::KeyDown: keyDown_[k] = keyHeld_[k] = true; break;
+      case Ev::KeyUp: keyUp_[k] = true; keyHeld_[k] = false; break;
+    }
+  }
+}
+
+}  // namespace fz

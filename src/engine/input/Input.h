@@ -1,0 +1,54 @@
+#pragma once
+// One primary pointer (mouse or touch) and the keys, as seen by this frame. Positions are in
+// reference pixels of the 1080 x 1920 portrait canvas, origin top left. Events arrive from
+// the window backend or from scripts through the Inject calls and take effect at the start
+// of the next frame, in the order they came.
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace fz {
+
+enum class Key { Escape, Enter, Space, Left, Right, Up, Down, F1, Count };
+
+class Input : public EngineService {
+ public:
+  static constexpr float kReferenceWidth = 1080;
+  static constexpr float kReferenceHeight = 1920;
+
+  explicit Input(Engine& engine);
+  ~Input() override;
+
+  bool GetPointerDown() const { return pointerDown_; }  // went down this frame
+  bool GetPointer() const { return pointerHeld_; }       // held this frame
+  bool GetPointerUp() const { return pointerUp_; }      // went up this frame
+  Vec2 pointerPosition() const { return pointerPos_; }
+  bool GetKeyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }
+  bool GetKey(Key k) const { return keyHeld_[static_cast<int>(k)]; }
+  bool GetKeyUp(Key k) const { return keyUp_[static_cast<int>(k)]; }
+
+  void InjectPointerDown(Vec2 ref);
+  void InjectPointerMove(Vec2 ref);
+  void InjectPointerUp(Vec2 ref);
+  void InjectKey(Key k, bool down);
+  static bool KeyFromName(const std::string& name, Key* out);
+
+  // Engine side: applies the queued events (runs as the Input frame hook).
+  void BeginFrame();
+
+ private:
+  enum class Ev { Down, Move, Up, KeyDown, KeyUp };
+  struct Event { Ev ev; Vec2 pos; Key key; };
+  Engine& engine_;
+  int hook_;
+  std::vector<Event> queue_;
+  bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
+  Vec2 pointerPos_{};
+  bool keyDown_[static_cast<int>(Key::Count)] = {};
+  bool keyHeld_[static_cast<int>(Key::Count)] = {};
+  bool keyUp_[static_cast<int>(Key::Count)] = {};
+};
+
+}  // namespace fz
