@@ -36,17 +36,17 @@ void RoutineScheduler::Stop(RoutineState& s) {
 
 void RoutineScheduler::StopAllFor(const void* owner) {
   for (size_t i = 0; i < states_.size(); ++i) {
-    auto s = states_[i];
+    RoutineState* s = states_[i].get();
     if (s->owner == owner) Stop(*s);
   }
 }
 
 void RoutineScheduler::StopAll() {
   for (size_t i = 0; i < states_.size(); ++i) {
-    auto s = states_[i];
+    RoutineState* s = states_[i].get();
     Stop(*s);
   }
-  states_.clear();
+  if (depth_ == 0) Compact();  // a running routine may have asked: its state must outlive it
 }
 
 bool RoutineScheduler::Ready(RoutineState& s) const {
@@ -64,6 +64,7 @@ bool RoutineScheduler::Ready(RoutineState& s) const {
 }
 
 void RoutineScheduler::Resume(RoutineState& s) {
+  ++depth_;
   s.running = true;
   s.wait = WaitKind::None;
   s.predicate = nullptr;
@@ -73,13 +74,14 @@ void RoutineScheduler::Resume(RoutineState& s) {
     s.finished = true;
     Routine dying = std::move(s.root);
   }
+  --depth_;
 }
 
 void RoutineScheduler::RunFrame() {
   ++depth_;
   size_t n = states_.size();
   for (size_t i = 0; i < n; ++i) {
-    auto s = states_[i];
+    RoutineState* s = states_[i].get();
     if (s->finished || s->running) continue;
     if (s->ownerAlive && !s->ownerAlive->alive) { Stop(*s); continue; }
     if (s->wait == WaitKind::FixedStep) continue;
@@ -92,7 +94,7 @@ void RoutineScheduler::RunFixed() {
   ++depth_;
   size_t n = states_.size();
   for (size_t i = 0; i < n; ++i) {
-    auto s = states_[i];
+    RoutineState* s = states_[i].get();
     if (s->finished || s->running || s->wait != WaitKind::FixedStep) continue;
     if (s->ownerAlive && !s->ownerAlive->alive) { Stop(*s); continue; }
     if (Ready(*s)) Resume(*s);

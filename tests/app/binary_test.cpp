@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace fz {
+namespace {
+
+struct RunResult { int code; std::string out; };
+
+// Runs the real game binary; the arguments are ours, never outside input.
+RunResult RunGame(const std::string& args) {
+  std::string cmd = std::string(FUZZLET_BINARY) + " " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  RunResult r{-1, {}};
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+TEST(GameBinaryTest, HeadlessFramesHelpAndBadOptions) {
+  test::TempDir dir;
+  RunResult ok = RunGame("--headless --frames 120 --data-dir " + dir.path());
+  EXPECT_EQ(ok.code, 0) << ok.out;
+  EXPECT_NE(ok.out.find("quit after 120 frames"), std::string::npos) << ok.out;
+
+  RunResult help = RunGame("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--headless"), std::string::npos);
+  EXPECT_NE(help.out.find("--data-dir"), std::string::npos);
+
+  RunResult bad = RunGame("--bogus");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.out.find("unknown option '--bogus'"), std::string::npos);
+  EXPECT_NE(bad.out.find("Usage: fuzzlet"), std::string::npos);
+
+  RunResult scene = RunGame("--headless --frames 1 --scene Nowhere --data-dir " + dir.path());
+  EXPECT_EQ(scene.code, 2);
+  EXPECT_NE(scene.out.find("no scene 'Nowhere'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fz

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ManualTimeSource.h"
+
+namespace fz {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Writes every lifecycle call into a shared journal as "name.Call".
+class Recorder : public Component {
+ public:
+  Recorder(std::vector<std::string>& log, std::string id) : log_(log), id_(std::move(id)) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool p) override { Note(p ? "Pause(true)" : "Pause(false)"); }
+  void OnApplicationQuit() override { Note("Quit"); }
+  void Note(const char* what) { log_.push_back(id_ + "." + what); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string id_;
+};
+
+struct World {
+  std::vector<std::string> log;  // before the engine: its teardown still writes here
+  ManualTimeSource clock;
+  Engine engine{clock};
+};
+
+struct LifecycleTest : ::testing::Test, World {};
+
+TEST(Lifecycle, CallsComeInTheEngineOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(World&, GameObject*)> act;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"creation wakes and enables at once", [](World&, GameObject*) {}, {"a.Awake", "a.OnEnable"}},
+      {"first frame starts before the physics step and update",
+       [](World& t, GameObject*) { t.engine.Step(0.02); },
+       {"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
+      {"a short frame runs no physics step",
+       [](World& t, GameObject*) { t.engine.Step(0.01); },
+       {"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}},
+      {"deactivating disables; reactivating enables without a second awake",
+       [](World&, GameObject* o) { o->SetActive(false); o->SetActive(true); },
+       {"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable"}},
+      {"destroy waits for the end of the frame",
+       [](World& t, GameObject* o) { t.engine.Destroy(o); t.log.push_back("asked"); t.engine.Step(0.01); },
+       {"a.Awake", "a.OnEnable", "asked", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}},
+      {"pause and resume reach active components",
+       [](World& t, GameObject*) { t.engine.ApplicationPause(true); t.engine.ApplicationPause(false); },
+       {"a.Awake", "a.OnEnable", "a.Pause(true)", "a.Pause(false)"}},
+      {"quit calls the quit handler then tears down",
+       [](World& t, GameObject*) { t.engine.Shutdown(); },
+       {"a.Awake", "a.OnEnable", "a.Quit", "a.OnDisable", "a.OnDestroy"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World t;
+    GameObject* o = t.engine.CreateGameObject("obj");
+    o->AddComponent<Recorder>(t.log, "a");
+    c.act(t, o);
+    EXPECT_EQ(t.log, c.expected);
+  }
+}
+
+TEST_F(LifecycleTest, BuildScopeWakesTheWholeTreeAfterItIsWired) {
+  {
+    Engine::BuildScope scope(engine);
+    GameObject* parent = engine.CreateGameObject("parent");
+    parent->AddComponent<Recorder>(log, "p");
+    GameObject* child = engine.CreateGameObject("child", &parent->transform());
+    child->AddComponent<Recorder>(log, "c");
+    log.push_back("built");
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"built", "p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ComponentOnAnInactiveObjectWakesOnlyWhenActivated) {
+  GameObject* o = engine.CreateGameObject("obj");
+  o->SetActive(false);
+  o->AddComponent<Recorder>(log, "a");
+  engine.Step(kFrame);
+  EXPECT_TRUE(log.empty());
+  o->SetActive(true);
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
+                                           "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsObjectAlive) {
+  GameObject* o = engine.CreateGameObject("obj");
+  auto* r = o->AddComponent<Recorder>(log, "a");
+  r->SetEnabled(false);
+  engine.Step(kFrame);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+  r->SetEnabled(true);
+  engine.Step(kFrame);
+  EXPECT_EQ(log.back(), "a.LateUpdate");
+  EXPECT_EQ(log[3], "a.OnEnable");
+  EXPECT_EQ(log[4], "a.Start");
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowAccumulatedGameTime) {
+  GameObject* o = engine.CreateGameObject("obj");
+  o->AddComponent<Recorder>(log, "a");
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);  // one second of 1/60 frames
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.FixedUpdate"), 50);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.Update"), 60);
+}
+
+}  // namespace
+}  // namespace fz

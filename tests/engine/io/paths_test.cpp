@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/io/Files.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Json.h"
+#include "engine/io/Paths.h"
+#include "support/TempDir.h"
+
+namespace fz {
+namespace {
+
+Paths::Env FakeEnv(std::map<std::string, std::string> vars) {
+  return [vars](const char* name) -> std::optional<std::string> {
+    auto it = vars.find(name);
+    if (it == vars.end()) return std::nullopt;
+    return it->second;
+  };
+}
+
+TEST(PathsTest, DirectoriesFollowTheXdgVariablesWithHomeFallbacks) {
+  struct Case { std::map<std::string, std::string> env; std::string data, config, state; };
+  const Case cases[] = {
+      {{{"HOME", "/h"}}, "/h/.local/share/fuzzlet", "/h/.config/fuzzlet", "/h/.local/state/fuzzlet"},
+      {{{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_STATE_HOME", "/s"}},
+       "/d/fuzzlet", "/c/fuzzlet", "/s/fuzzlet"},
+      {{{"HOME", "/h"}, {"XDG_DATA_HOME", "relative"}}, "/h/.local/share/fuzzlet", "/h/.config/fuzzlet",
+       "/h/.local/state/fuzzlet"},
+  };
+  for (const Case& c : cases) {
+    Paths p = Paths::Resolve(std::nullopt, FakeEnv(c.env));
+    EXPECT_EQ(p.dataDir, c.data);
+    EXPECT_EQ(p.configDir, c.config);
+    EXPECT_EQ(p.stateDir, c.state);
+  }
+  Paths o = Paths::Resolve(std::string("/tmp/x"), FakeEnv({{"HOME", "/h"}, {"FUZZLET_ASSETS", "/a"}}));
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_EQ(o.configDir, "/tmp/x");
+  EXPECT_EQ(o.stateDir, "/tmp/x");
+  EXPECT_EQ(o.assetDir, "/a");
+}
+
+TEST(FilesTest, DurableWriteReplacesWholeAndLeavesNoTemporary) {
+  test::TempDir dir;
+  ASSERT_TRUE(Files::WriteDurable(dir.File("a.dat"), "old", dir.File("a.tmp")));
+  ASSERT_TRUE(Files::WriteDurable(dir.File("a.dat"), "new bytes", dir.File("a.tmp")));
+  EXPECT_EQ(dir.Read("a.dat"), "new bytes");
+  EXPECT_FALSE(Files::Exists(dir.File("a.tmp")));
+  EXPECT_FALSE(Files::WriteDurable(dir.File("missing/dir/a.dat"), "x"));
+}
+
+TEST(JsonTest, DepthIsCheckedBeforeParsing) {
+  nlohmann::json j;
+  std::string why;
+  EXPECT_TRUE(Json::Parse(R"({"a": [[1]], "s": "[[[[[["})", j, &why)) << why;
+  EXPECT_EQ(Json::Depth(R"({"a": [[1]], "s": "[[[[[["})"), 3) << "brackets inside strings do not count";
+  std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  EXPECT_FALSE(Json::Parse(deep, j, &why));
+  EXPECT_NE(why.find("200000"), std::string::npos) << why;
+  EXPECT_FALSE(Json::Parse("{\"a\":", j, &why));
+  EXPECT_EQ(why, "not valid JSON");
+}
+
+}  // namespace
+}  // namespace fz
