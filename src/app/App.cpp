@@ -2,15 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <memory>
 
+#include "app/AppHost.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualTimeSource.h"
 #include "engine/core/SteadyTimeSource.h"
+#include "engine/io/Files.h"
 #include "engine/io/Paths.h"
 #include "engine/render/SdlWindow.h"
 #include "game/Game.h"
+#include "platform/ManualClock.h"
 
 namespace fz {
 
@@ -18,6 +24,12 @@ namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 const Color kSkyTop = Color::FromBytes(0xBF, 0xE6, 0xFF);
 const Color kSkyBottom = Color::FromBytes(0xFF, 0xF4, 0xD6);
+
+bool WriteState(const std::string& file, const nlohmann::json& state) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << state.dump(2) << "\n";
+  return static_cast<bool>(out);
+}
 }  // namespace
 
 int App::Run(const Options& o) {
@@ -29,14 +41,30 @@ int App::Run(const Options& o) {
     fmt::print("fuzzlet {}\n", FUZZLET_VERSION);
     return 0;
   }
-  // Options whose machinery is not in this build yet are refused, not silently ignored.
-  for (auto [given, name] : {std::pair{o.screenshot.has_value(), "--screenshot"}, std::pair{o.script.has_value(), "--script"},
-                             std::pair{o.dumpOnExit.has_value(), "--dump-on-exit"}}) {
-    if (given) {
-      fmt::print(stderr, "fuzzlet: {} is not available in this build yet\n", name);
+  if (o.screenshot) {
+    fmt::print(stderr, "fuzzlet: --screenshot is not available in this build yet\n");
+    return 2;
+  }
+  if (o.script && !o.headless) {
+    fmt::print(stderr, "fuzzlet: --script runs headless: add --headless\n");
+    return 2;
+  }
+  std::vector<ScriptLine> script;
+  if (o.script) {
+    auto text = Files::Read(*o.script);
+    if (!text) {
+      fmt::print(stderr, "fuzzlet: cannot read the script {}\n", *o.script);
       return 2;
     }
+    std::string why;
+    auto parsed = Script::Parse(*text, &why);
+    if (!parsed) {
+      fmt::print(stderr, "fuzzlet: {}\n", why);
+      return 2;
+    }
+    script = std::move(*parsed);
   }
+
   Paths paths = Paths::Resolve(o.dataDir);
   std::string failed;
   if (!paths.Create(&failed)) {
@@ -57,8 +85,13 @@ int App::Run(const Options& o) {
 
   ManualTimeSource manual;
   SteadyTimeSource steady;
-  TimeSource& clock = window ? static_cast<TimeSource&>(steady) : manual;
-  Engine engine(clock, o.seed);
+  TimeSource& frameClock = window ? static_cast<TimeSource&>(steady) : manual;
+  // Headless runs keep the game's clocks still between frames, so scripts decide time.
+  ManualClock scriptNow;
+  ManualClock scriptDevice;
+  Engine engine(frameClock, o.seed);
+  AppHost host(engine, {&scriptNow, &scriptDevice});
+
   Game::RegisterScenes(engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
@@ -67,23 +100,35 @@ int App::Run(const Options& o) {
   }
   engine.scenes().LoadSceneNow(first);
 
+  int code = 0;
   long long frame = 0;
-  while (!engine.quitRequested()) {
-    if (o.frames && frame >= *o.frames) break;
-    if (window) {
-      window->PollEvents(engine);
-      if (engine.quitRequested()) break;
-      engine.Tick();
-      window->Clear(kSkyTop, kSkyBottom);
-      window->Present();
-    } else {
-      engine.Step(kHeadlessFrame);
+  if (o.script) {
+    std::string message;
+    ScriptRunner runner(host);
+    code = runner.Run(script, &message);
+    if (code != 0) fmt::print(stderr, "fuzzlet: {}\n", message);
+  } else {
+    while (!engine.quitRequested()) {
+      if (o.frames && frame >= *o.frames) break;
+      if (window) {
+        window->PollEvents(engine);
+        if (engine.quitRequested()) break;
+        engine.Tick();
+        window->Clear(kSkyTop, kSkyBottom);
+        window->Present();
+      } else {
+        engine.Step(kHeadlessFrame);
+      }
+      ++frame;
     }
-    ++frame;
+  }
+  if (o.dumpOnExit && !WriteState(*o.dumpOnExit, host.State())) {
+    fmt::print(stderr, "fuzzlet: cannot write {}\n", *o.dumpOnExit);
+    code = code ? code : 1;
   }
   engine.Shutdown();
-  Log::Info("quit after {} frames", frame);
-  return 0;
+  Log::Info("quit after {} frames", engine.time().frameCount());
+  return code;
 }
 
 }  // namespace fz

@@ -1,0 +1,51 @@
+#pragma once
+// The running game as the script runner and the state dump see it: headless frames of
+// 1/60 s on the manual clock, the clocks the script moves, and the state's basic keys
+// (frame, time, scene, log). Subsystems add their keys to dump().
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ScriptHost.h"
+#include "app/StateDump.h"
+
+namespace fz {
+
+class Engine;
+class GameObject;
+class ManualClock;
+
+class AppHost : public ScriptHost {
+ public:
+  AppHost(Engine& engine, std::vector<ManualClock*> clocks);
+  ~AppHost() override;
+
+  StateDump& dump() { return dump_; }
+  // How screenshots are taken and where an object's centre is; set by the renderer and UI.
+  std::function<bool(const std::string& file, std::string* error)> screenshot;
+  std::function<std::optional<Vec2>(GameObject& obj)> centerOf;
+
+  void StepFrame() override;
+  Input& input() override;
+  void AdvanceClocks(double seconds) override;
+  void Pause(bool paused) override;
+  nlohmann::json State() override { return dump_.Build(); }
+  void MarkDumped() override;
+  bool SetValue(const std::string& path, const nlohmann::json& value, std::string* error) override;
+  bool Screenshot(const std::string& file, std::string* error) override;
+  std::optional<Vec2> ClickPoint(const std::string& nameOrPath) override;
+  bool IsActive(const std::string& nameOrPath) override;
+  bool quitRequested() override;
+  // Hooks that run after each dump (sound and log histories start again).
+  std::vector<std::function<void()>> onDumped;
+
+ private:
+  Engine& engine_;
+  std::vector<ManualClock*> clocks_;
+  StateDump dump_;
+  std::vector<std::string> log_;
+  int logListener_;
+};
+
+}  // namespace fz

@@ -1,0 +1,185 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace fz {
+
+namespace {
+
+bool Number(const std::string& s, double* out) {
+  if (s.empty()) return false;
+  const char* b = s.data();
+  if (*b == '+') ++b;
+  auto [p, ec] = std::from_chars(b, s.data() + s.size(), *out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(*out);
+}
+
+std::string Join(const std::vector<std::string>& w, size_t from, size_t to) {
+  std::string out;
+  for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + w[i];
+  return out;
+}
+
+bool JsonValue(const std::string& text, nlohmann::json* out) {
+  *out = nlohmann::json::parse(text, nullptr, false);
+  return !out->is_discarded();
+}
+
+// Reads "PATH OP VALUE" or "active NAME" / "inactive NAME" from words[from..to).
+bool Condition(const std::vector<std::string>& w, size_t from, size_t to, ScriptCondition* c, std::string* why) {
+  c->text = Join(w, from, to);
+  if (to - from == 2 && (w[from] == "active" || w[from] == "inactive")) {
+    c->kind = w[from] == "active" ? ScriptCondition::Kind::Active : ScriptCondition::Kind::Inactive;
+    c->path = w[from + 1];
+    return true;
+  }
+  if (to - from < 3) {
+    *why = "expected PATH OP VALUE, 'active NAME' or 'inactive NAME'";
+    return false;
+  }
+  c->kind = ScriptCondition::Kind::Compare;
+  c->path = w[from];
+  c->op = w[from + 1];
+  if (!Script::IsCompareOp(c->op)) {
+    *why = "unknown comparison '" + c->op + "' (use == != < <= > >= contains)";
+    return false;
+  }
+  if (!JsonValue(Join(w, from + 2, to), &c->value)) {
+    *why = "the value '" + Join(w, from + 2, to) + "' is not JSON";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Script::IsCompareOp(const std::string& op) {
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains";
+}
+
+std::vector<std::string> Script::Words(const std::string& line) {
+  std::vector<std::string> out;
+  std::string cur;
+  bool quoted = false, escaped = false, any = false;
+  for (char ch : line) {
+    if (quoted) {
+      cur += ch;
+      if (escaped) escaped = false;
+      else if (ch == '\\') escaped = true;
+      else if (ch == '"') quoted = false;
+      continue;
+    }
+    if (ch == ' ' || ch == '\t') {
+      if (any) out.push_back(cur);
+      cur.clear();
+      any = false;
+      continue;
+    }
+    if (ch == '"') quoted = true;
+    cur += ch;
+    any = true;
+  }
+  if (any) out.push_back(cur);
+  return out;
+}
+
+std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, std::string* error) {
+  static const std::map<std::string, std::pair<ScriptOp, int>> kNumeric = {
+      {"frames", {ScriptOp::Frames, 1}}, {"wait", {ScriptOp::Wait, 1}},   {"tap", {ScriptOp::Tap, 2}},
+      {"press", {ScriptOp::Press, 2}},   {"move", {ScriptOp::Move, 2}},   {"release", {ScriptOp::Release, 2}},
+      {"drag", {ScriptOp::Drag, 5}},
+  };
+  std::vector<ScriptLine> lines;
+  size_t pos = 0;
+  int number = 0;
+  while (pos <= text.size()) {
+    size_t nl = text.find('\n', pos);
+    if (nl == std::string::npos) nl = text.size();
+    std::string raw = text.substr(pos, nl - pos);
+    pos = nl + 1;
+    ++number;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::vector<std::string> w = Words(raw);
+    if (w.empty() || w[0][0] == '#') {
+      if (nl == text.size()) break;
+      continue;
+    }
+    // A '#' word outside quotes starts a comment.
+    for (size_t i = 1; i < w.size(); ++i)
+      if (w[i][0] == '#') { w.resize(i); break; }
+    ScriptLine l;
+    l.number = number;
+    l.source = raw;
+    std::string why;
+    auto fail = [&](const std::string& reason) {
+      if (error) *error = "script line " + std::to_string(number) + ": " + reason + ": " + raw;
+      return std::nullopt;
+    };
+    const std::string& cmd = w[0];
+    if (auto it = kNumeric.find(cmd); it != kNumeric.end()) {
+      l.op = it->second.first;
+      if (static_cast<int>(w.size()) - 1 != it->second.second)
+        return fail("'" + cmd + "' takes " + std::to_string(it->second.second) + " number(s)");
+      for (size_t i = 1; i < w.size(); ++i) {
+        double v;
+        if (!Number(w[i], &v)) return fail("'" + w[i] + "' is not a number");
+        l.numbers.push_back(v);
+      }
+      if ((l.op == ScriptOp::Frames) && (l.numbers[0] < 0 || l.numbers[0] != std::floor(l.numbers[0])))
+        return fail("'frames' takes a whole number of 0 or more");
+      if ((l.op == ScriptOp::Wait || l.op == ScriptOp::Drag) && l.numbers.back() < 0)
+        return fail("a time cannot be negative");
+    } else if (cmd == "until") {
+      l.op = ScriptOp::Until;
+      size_t end = w.size();
+      double t;
+      ScriptCondition c;
+      std::string ignored;
+      // A trailing number is the time limit unless the words before it make no condition.
+      if (end >= 3 && Number(w[end - 1], &t) && Condition(w, 1, end - 1, &c, &ignored) &&
+          !Condition(w, 1, end, &c, &ignored)) {
+        if (t <= 0) return fail("the time limit must be above 0");
+        l.timeout = t;
+        --end;
+      }
+      if (!Condition(w, 1, end, &l.condition, &why)) return fail(why);
+    } else if (cmd == "expect") {
+      l.op = ScriptOp::Expect;
+      if (!Condition(w, 1, w.size(), &l.condition, &why)) return fail(why);
+      if (l.condition.kind != ScriptCondition::Kind::Compare) return fail("expect takes PATH OP VALUE");
+    } else if (cmd == "click" || cmd == "key" || cmd == "dump" || cmd == "screenshot") {
+      if (w.size() != 2) return fail("'" + cmd + "' takes one name");
+      l.op = cmd == "click" ? ScriptOp::Click : cmd == "key" ? ScriptOp::Key : cmd == "dump" ? ScriptOp::Dump
+                                                                              : ScriptOp::Screenshot;
+      l.name = w[1];
+    } else if (cmd == "clock") {
+      double v;
+      if (w.size() != 2 || w[1].size() < 2 || w[1][0] != '+' || !Number(w[1].substr(1), &v) || v < 0)
+        return fail("'clock' takes +SECONDS");
+      l.op = ScriptOp::Clock;
+      l.numbers.push_back(v);
+    } else if (cmd == "pause" || cmd == "resume") {
+      if (w.size() != 1) return fail("'" + cmd + "' takes nothing");
+      l.op = cmd == "pause" ? ScriptOp::Pause : ScriptOp::Resume;
+    } else if (cmd == "set") {
+      if (w.size() < 3) return fail("'set' takes PATH VALUE");
+      l.op = ScriptOp::Set;
+      l.name = w[1];
+      if (!JsonValue(Join(w, 2, w.size()), &l.value)) return fail("the value is not JSON");
+    } else if (cmd == "log") {
+      l.op = ScriptOp::Log;
+      size_t at = raw.find("log");
+      l.name = raw.substr(at + 3);
+      if (!l.name.empty() && l.name[0] == ' ') l.name.erase(0, 1);
+    } else {
+      return fail("unknown command '" + cmd + "'");
+    }
+    lines.push_back(std::move(l));
+    if (nl == text.size()) break;
+  }
+  return lines;
+}
+
+}  // namespace fz

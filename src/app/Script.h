@@ -1,0 +1,45 @@
+#pragma once
+// A parsed script of the headless runner: one command a line, checked when read so that a
+// bad script fails before anything runs (exit 2, naming the line).
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fz {
+
+enum class ScriptOp {
+  Frames, Wait, Until, Tap, Press, Move, Release, Drag, Click, Key, Clock, Pause, Resume,
+  Set, Dump, Screenshot, Expect, Log
+};
+
+// PATH OP VALUE, or active/inactive NAME.
+struct ScriptCondition {
+  enum class Kind { Compare, Active, Inactive } kind = Kind::Compare;
+  std::string path;  // or the object's name
+  std::string op;
+  nlohmann::json value;
+  std::string text;  // as written, for messages
+};
+
+struct ScriptLine {
+  int number = 0;
+  std::string source;
+  ScriptOp op = ScriptOp::Log;
+  std::vector<double> numbers;
+  std::string name;  // file, object name, key name, path, or log text
+  ScriptCondition condition;
+  nlohmann::json value;
+  double timeout = 30;
+};
+
+class Script {
+ public:
+  // Parses a whole script; nullopt with "script line N: ..." in *error.
+  static std::optional<std::vector<ScriptLine>> Parse(const std::string& text, std::string* error);
+  // Splits a line into words, keeping double-quoted runs (with their quotes) whole.
+  static std::vector<std::string> Words(const std::string& line);
+  static bool IsCompareOp(const std::string& op);
+};
+
+}  // namespace fz
