@@ -93,5 +93,18 @@ TEST_F(GameInformationTest, ABrokenCatalogIsLoggedInOneLineAndKeepsTheDefaults) 
   EXPECT_EQ(info->GetRatingURL(), "market://details?id=com.fuzzlet.game");
 }
 
+// Tests of other features stand a catalog up without any scene.
+TEST(GameInformationStandalone, AnObjectWithoutSceneIsTheCatalogWhileItLives) {
+  GameInformation::ResetForTest();
+  {
+    GameInformation catalog;
+    std::string error;
+    ASSERT_TRUE(catalog.LoadFrom(FUZZLET_ASSET_DIR, &error)) << error;
+    EXPECT_EQ(GameInformation::Instance(), &catalog);
+    EXPECT_EQ(GameInformation::Instance()->fuzzletInfos.level1Fuzzlets().size(), 16u);
+  }
+  EXPECT_EQ(GameInformation::Instance(), nullptr);
+}
+
 }  // namespace
 }  // namespace fz
