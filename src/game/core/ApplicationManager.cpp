@@ -66,6 +66,10 @@ void ApplicationManager::OnApplicationPause(bool pauseStatus) {
   paused = pauseStatus;
 }
 
+void ApplicationManager::OnApplicationQuit() {
+  if (!paused) OnApplicationPause(true);
+}
+
 void ApplicationManager::CancelAllNotifications() {
   PlayerDataPort* d = data();
   if (!d) return;

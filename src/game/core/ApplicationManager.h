@@ -50,6 +50,8 @@ class ApplicationManager : public Component {
 
   void Awake() override;
   void OnApplicationPause(bool pauseStatus) override;
+  // Closing the window on a desktop skips the background; treat it as going there.
+  void OnApplicationQuit() override;
 
  private:
   void Initialize();

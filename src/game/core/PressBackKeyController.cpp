@@ -32,7 +32,17 @@ void PressBackKeyController::Awake() {
   engine().DontDestroyOnLoad(&gameObject());
 }
 
-void PressBackKeyController::Start() { StartRoutine(C_CheckBackKey()); }
+void PressBackKeyController::OnEnable() {
+  // Hiding the object ends the routine, maybe inside its guard: start afresh, armed.
+  if (!started_ || checking_.running()) return;
+  canPressButtonEscape = true;
+  checking_ = StartRoutine(C_CheckBackKey());
+}
+
+void PressBackKeyController::Start() {
+  started_ = true;
+  checking_ = StartRoutine(C_CheckBackKey());
+}
 
 Routine PressBackKeyController::C_CheckBackKey() {
   Input& input = engine().Service<Input>();

@@ -31,6 +31,7 @@ class PressBackKeyController : public Component {
   void ClearAllCallback();
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
 
  private:
@@ -38,6 +39,8 @@ class PressBackKeyController : public Component {
   void HandlePress();
 
   static Handle<PressBackKeyController> ins_;
+  RoutineHandle checking_;
+  bool started_ = false;
 };
 
 }  // namespace fz

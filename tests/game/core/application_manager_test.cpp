@@ -94,6 +94,28 @@ TEST_F(ApplicationManagerTest, PauseReportedTwiceInARowSavesAndSchedulesOnce) {
   EXPECT_EQ(data.saves, 2);
 }
 
+TEST_F(ApplicationManagerTest, QuittingWithoutAPauseSavesAndSchedulesLikeAPause) {
+  struct Case {
+    const char* what;
+    bool pausedFirst;
+    int saves;
+  };
+  const Case cases[] = {{"window closed", false, 1}, {"closed while in the background", true, 1}};
+  auto* m = Make();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::FakePlayerData fresh;
+    engine.Service<CorePorts>().data = &fresh;
+    m->paused = false;
+    fresh.reset = Now().AddSeconds(1800);
+    if (c.pausedFirst) m->OnApplicationPause(true);
+    m->OnApplicationQuit();
+    EXPECT_EQ(fresh.saves, c.saves);
+    EXPECT_EQ(fresh.ids.size(), 1u);
+    engine.Service<CorePorts>().data = &data;
+  }
+}
+
 TEST_F(ApplicationManagerTest, PauseFlushesTheStoredSettings) {
   test::TempDir dir;
   platform().settings() = SettingsStore(dir.File("settings.json"));

@@ -102,5 +102,15 @@ TEST_F(BackKeyTest, NothingHappensWhileCheckingIsOffOrOnKeyDownAlone) {
   EXPECT_EQ(log, (std::vector<std::string>{"top"}));
 }
 
+TEST_F(BackKeyTest, HiddenDuringTheGuardItComesBackArmed) {
+  keys->RegisterNewCallback(Of(top));
+  Press();
+  keys->gameObject().SetActive(false);
+  keys->gameObject().SetActive(true);
+  Frame();
+  Press();
+  EXPECT_EQ(log, (std::vector<std::string>{"top", "top"}));
+}
+
 }  // namespace
 }  // namespace fz
