@@ -38,7 +38,7 @@ Collider2D::Collider2D(ColliderShape shape) : shape_(std::move(shape)) {}
 Collider2D::~Collider2D() {
   if (!world_) return;
   if (registered_) world_->RemoveCollider(*this);
-  world_->Forget(*this);
+  world_->Forget(*this, false);
 }
 
 void Collider2D::OnEnable() { Join(); }
@@ -62,7 +62,11 @@ void Collider2D::OnDestroy() {
   if (registered_) world_->RemoveCollider(*this);
   PhysicsWorld* w = world_;
   world_ = nullptr;
-  w->Forget(*this);
+  // Partners hear of a destroy that code asked for; a scene being torn down tells nobody.
+  bool requested = false;
+  for (const Transform* t = &transform(); t && !requested; t = t->parent())
+    requested = t->gameObject().destroyRequested();
+  w->Forget(*this, requested);
 }
 
 void Collider2D::SetShape(ColliderShape shape) {

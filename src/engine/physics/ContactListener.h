@@ -3,8 +3,9 @@
 // (and, for an object carrying a body, of the colliders of its children that belong to
 // that body). The physics world calls these after its step, never from inside the solver,
 // so a handler may move, enable, disable or destroy anything. A collider that goes off
-// (disabled, deactivated, destroyed) reports its exits after the next step, or at once
-// while it is still alive if it is destroyed first.
+// (disabled, deactivated) reports its exits after the next step; one destroyed by code
+// reports them as it goes, while it can still be looked at. A scene being torn down
+// reports nothing. Calls reach enabled components of active objects only.
 namespace fz {
 
 class Collider2D;

@@ -219,7 +219,7 @@ void ContactTracker::Send(const Event& e, bool toA, bool toB) {
   }
 }
 
-void ContactTracker::Gone(Collider2D& c) {
+void ContactTracker::Gone(Collider2D& c, bool report) {
   // Its exits go to the partners now, while it can still be looked at; it hears nothing.
   std::vector<Event> exits;
   for (auto it = solids_.begin(); it != solids_.end();) {
@@ -241,6 +241,7 @@ void ContactTracker::Gone(Collider2D& c) {
     it = overlaps_.erase(it);
   }
   std::erase_if(events_, [&c](const Event& e) { return e.a.get() == &c || e.b.get() == &c; });
+  if (!report) return;
   for (const Event& e : exits) Send(e, e.a.get() != &c, e.b.get() != &c);
 }
 

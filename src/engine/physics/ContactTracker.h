@@ -4,7 +4,8 @@
 // begin and end notices, which it only records; trigger overlaps are measured after each
 // step by the world itself, so a trigger reports whatever it overlaps, whatever the kinds
 // of the two bodies. Calls go out after the step, in a fixed order, and only to living,
-// active objects; a destroyed collider's pending exits go out while it still lives.
+// active objects; a destroyed collider's pending exits go out while it still lives,
+// unless its whole scene is being torn down.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,8 +38,9 @@ class ContactTracker {
   void Collect(const std::vector<Collider2D*>& colliders);
   // Makes the pending calls.
   void Deliver();
-  // A collider about to be destroyed: its pending exits go out now, then it is forgotten.
-  void Gone(Collider2D& c);
+  // A collider about to be destroyed: its pending exits go out now (when report is set),
+  // then it is forgotten.
+  void Gone(Collider2D& c, bool report);
   // The world is going away: nothing more is delivered.
   void Clear();
 

@@ -171,8 +171,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
 
 void PhysicsWorld::Forget(Rigidbody2D& rb) { std::erase(knownBodies_, &rb); }
 
-void PhysicsWorld::Forget(Collider2D& c) {
-  contacts_->Gone(c);
+void PhysicsWorld::Forget(Collider2D& c, bool reportExits) {
+  contacts_->Gone(c, reportExits);
   std::erase(knownColliders_, &c);
 }
 

@@ -83,7 +83,7 @@ class PhysicsWorld : public SceneSystem {
   void AddCollider(Collider2D& c);
   void RemoveCollider(Collider2D& c);
   void Forget(Rigidbody2D& rb);   // destroyed: drop every reference
-  void Forget(Collider2D& c);
+  void Forget(Collider2D& c, bool reportExits = true);
   Rigidbody2D* FindBodyFor(const Collider2D& c) const;
   // Wakes the bodies overlapping a body that code moved or changed, so that sleepers react.
   void WakeAround(b2Body& body);

@@ -313,6 +313,8 @@ void Rigidbody2D::PrepareStep(float dt) {
   if (type_ != BodyType::Kinematic) {
     SyncPose();
     if (type_ == BodyType::Dynamic) {
+      // The solver's fixed rotation still turns a body by a spin set from code.
+      if (HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation)) body_->SetAngularVelocity(0);
       bool fx = HasFlag(constraints_, RigidbodyConstraints2D::FreezePositionX);
       bool fy = HasFlag(constraints_, RigidbodyConstraints2D::FreezePositionY);
       if (fx || fy) {
