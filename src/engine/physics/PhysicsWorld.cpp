@@ -209,10 +209,8 @@ void PhysicsWorld::FixedStep(float dt) {
   ++steps_;
   for (Rigidbody2D* rb : bodies_) rb->FinishStep();
   contacts_->Collect(colliders_);
-  Deliver();
+  contacts_->Deliver();
 }
-
-void PhysicsWorld::Deliver() { contacts_->Deliver(); }
 
 template <class Fn>
 void PhysicsWorld::QueryPoint(Vec2 point, Fn&& fn) {

@@ -90,7 +90,6 @@ class PhysicsWorld : public SceneSystem {
   bool LayersMeet(int a, int b) const { return (layerMasks_[a & 31] >> (b & 31)) & 1u; }
   void MigrateStrays();
   void SyncColliders();
-  void Deliver();
   template <class Fn> void QueryPoint(Vec2 point, Fn&& fn);
 
   std::unique_ptr<b2World> b2_;

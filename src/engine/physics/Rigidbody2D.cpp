@@ -22,10 +22,8 @@ b2BodyType ToB2(BodyType t) {
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-float WrapPi(float a) {
-  a = std::remainder(a, 2 * kPi);
-  return a;
-}
+// The shortest turn, so a transform at 350 degrees and a body at -10 do not spin a lap.
+float WrapPi(float a) { return std::remainder(a, 2 * kPi); }
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(BodyType type) : type_(type) {}
@@ -65,7 +63,7 @@ bool Rigidbody2D::ReadPose(Vec2& pos, float& degrees) const {
   degrees = transform().rotation();
   if (Finite(pos) && std::isfinite(degrees)) return true;
   if (!warned_) {
-    const_cast<Rigidbody2D*>(this)->warned_ = true;
+    warned_ = true;
     Log::Warning("body of '{}': its transform is not a number; the body stays where it was", name());
   }
   return false;

@@ -113,7 +113,7 @@ class Rigidbody2D : public Component {
   bool registered_ = false;
   bool massDirty_ = true;
   bool driven_ = false;    // a kinematic body is on its way to the transform this step
-  bool warned_ = false;    // one warning for a broken pose
+  mutable bool warned_ = false;  // one warning for a broken pose
   bool wasAwake_ = true;   // awake at the last write-back
   Vec2 seenPos_;           // the transform's pose as we last left it
   float seenRot_ = 0;

@@ -4,6 +4,8 @@
 namespace fz::test {
 namespace {
 
+using test::operator<<;
+
 class Mover : public Component {
  public:
   Vec2 velocity;

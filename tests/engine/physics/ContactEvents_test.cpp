@@ -5,6 +5,8 @@
 namespace fz::test {
 namespace {
 
+using test::operator<<;
+
 // Moves its object by a fixed velocity every physics step, as the claw's motion does.
 class Mover : public Component {
  public:

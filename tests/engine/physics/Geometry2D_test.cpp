@@ -22,6 +22,7 @@ struct PieceCase {
   std::vector<Vec2> outline;
   size_t pieces;
 };
+void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.name; }
 
 class ConvexCut : public ::testing::TestWithParam<PieceCase> {};
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@
 namespace fz::test {
 
 using Log_ = std::vector<std::string>;
+
+// Table rows print as their names in test output.
+template <class Row, class = decltype(std::declval<const Row&>().name)>
+std::ostream& operator<<(std::ostream& os, const Row& row) {
+  return os << row.name;
+}
 
 class ContactRecorder : public Component, public ContactListener {
  public:
