@@ -1,4 +1,6 @@
 // How bodies move: freezes, forces, teleports, simulation off, kinematic carrying.
+#include <cmath>
+
 #include "PhysicsFixture.h"
 
 namespace fz::test {
@@ -201,6 +203,37 @@ TEST_F(PhysicsTest, KinematicSnappedToItsTransformJumpsWithoutSweeping) {
   paddle->GetComponent<Rigidbody2D>()->SnapToTransform();
   Seconds(0.5);
   EXPECT_NEAR(box->transform().position().x, 0, 1e-3f) << "the box was not swept along";
+}
+
+TEST_F(PhysicsTest, KinematicTurnsTheShortWayRoundToItsTransform) {
+  GameObject* arm = Make("arm", {0, 0}, ColliderShape::Box({1, 0.2f}), BodyType::Kinematic);
+  arm->transform().SetRotation(170);
+  arm->GetComponent<Rigidbody2D>()->SnapToTransform();
+  arm->transform().SetRotation(-170);
+  Steps(1);
+  auto* rb = arm->GetComponent<Rigidbody2D>();
+  EXPECT_NEAR(rb->angularVelocity(), 20 / 0.02f, 0.5f);
+  EXPECT_NEAR(std::remainder(rb->rotation() + 170, 360.0f), 0, 1e-3f);
+  EXPECT_EQ(arm->transform().rotation(), -170) << "the transform stays as code left it";
+}
+
+TEST_F(PhysicsTest, PooledBodyComesBackAtRestWhereItIsPut) {
+  GameObject* area = Make("area", {0, 0}, ColliderShape::Box({20, 20}), std::nullopt, true);
+  Listen(area);
+  GameObject* prize = Make("prize", {0, 5}, ColliderShape::Circle(0.4f));
+  Seconds(0.5);
+  ASSERT_EQ(Count("area trigger-enter prize"), 1);
+  prize->SetActive(false);
+  Steps(1);
+  EXPECT_EQ(Count("area trigger-exit prize"), 1);
+  prize->transform().SetPosition(Vec2{2, 6});
+  prize->SetActive(true);
+  auto* rb = prize->GetComponent<Rigidbody2D>();
+  EXPECT_EQ(rb->velocity(), (Vec2{0, 0}));
+  EXPECT_EQ(rb->position(), (Vec2{2, 6}));
+  Steps(1);
+  EXPECT_EQ(Count("area trigger-enter prize"), 2) << "back on, it is a new arrival";
+  EXPECT_NEAR(rb->velocity().y, -9.81f * 0.02f, 1e-5f);
 }
 
 struct EdgeCase {
