@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualTimeSource.h"
@@ -59,6 +63,16 @@ int App::Run(const Options& o) {
   SteadyTimeSource steady;
   TimeSource& clock = window ? static_cast<TimeSource&>(steady) : manual;
   Engine engine(clock, o.seed);
+
+  // --- Sound and animation data: the sound device in a window, silence headless. ---
+  {
+    std::unique_ptr<AudioBackend> audio;
+    if (window) audio = std::make_unique<SdlMixerAudio>();
+    else audio = std::make_unique<NullAudio>();
+    engine.AddService(std::make_unique<SoundManager>(engine, std::move(audio))).LoadIndex(paths.assetDir);
+    engine.Service<AnimatorSystem>().SetAssetDir(paths.assetDir);
+  }
+
   Game::RegisterScenes(engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
