@@ -1,5 +1,7 @@
 #include "SoundBook.h"
 
+#include "Voices.h"
+
 #include <cmath>
 #include <functional>
 #include <map>
@@ -16,117 +18,28 @@ uint64_t Seed(const std::string& name) {
   return h;
 }
 
-// A soft FM bell: the chimes of coins, gems and stars.
-Tone Bell(double note, double amp, double decay, double ratio = 3.5, double index = 2.0) {
-  Tone t;
-  t.freq = S::Midi(note);
-  t.amp = amp;
-  t.attack = 0.002;
-  t.decay = decay;
-  t.length = decay * 5;
-  t.fmRatio = ratio;
-  t.fmIndex = index;
-  t.fmDecay = decay * 0.4;
-  return t;
-}
-
-Tone Blip(double from, double to, double glide, double amp, double decay, Wave w = Wave::Sine) {
-  Tone t;
-  t.freq = S::Midi(from);
-  t.freqEnd = S::Midi(to);
-  t.glideTime = glide;
-  t.wave = w;
-  t.amp = amp;
-  t.attack = 0.003;
-  t.decay = decay;
-  t.length = decay * 5;
-  return t;
-}
-
-Tone Thump(double fromHz, double toHz, double amp, double decay) {
-  Tone t;
-  t.freq = fromHz;
-  t.freqEnd = toHz;
-  t.glideTime = decay * 1.5;
-  t.amp = amp;
-  t.attack = 0.001;
-  t.decay = decay;
-  t.length = decay * 5;
-  return t;
-}
-
-NoiseBurst Hiss(double amp, double decay, FilterKind f, double cutoff, double cutoffEnd = 0, double q = 1.0) {
-  NoiseBurst n;
-  n.amp = amp;
-  n.decay = decay;
-  n.length = decay * 6;
-  n.filter = f;
-  n.cutoff = cutoff;
-  n.cutoffEnd = cutoffEnd;
-  n.resonance = q;
-  return n;
-}
-
-// A meow: a buzzy voice whose pitch and two formants follow a contour of points
-// (time, pitch Hz, first formant, second formant, loudness).
-struct VoicePoint {
-  double t, pitch, f1, f2, amp;
-};
-
-void Voice(Buffer& b, double at, const std::vector<VoicePoint>& pts, Rng& rng, double trill = 0) {
-  double end = pts.back().t;
-  long long n = std::lround(end * kRate);
-  long long start = std::lround(at * kRate);
-  Svf a, c, d;
-  double phase = 0;
-  size_t seg = 0;
-  for (long long i = 0; i < n; ++i) {
-    double t = static_cast<double>(i) / kRate;
-    while (seg + 2 < pts.size() && t > pts[seg + 1].t) ++seg;
-    const VoicePoint& p = pts[seg];
-    const VoicePoint& q = pts[seg + 1];
-    double u = std::clamp((t - p.t) / std::max(1e-6, q.t - p.t), 0.0, 1.0);
-    u = u * u * (3 - 2 * u);  // smooth between points
-    auto mix = [u](double x, double y) { return x + (y - x) * u; };
-    double pitch = mix(p.pitch, q.pitch) * (1 + 0.012 * std::sin(6.2831853 * 5.5 * t));
-    double amp = mix(p.amp, q.amp);
-    if (trill > 0 && t < trill) amp *= 0.55 + 0.45 * std::sin(6.2831853 * 27 * t);
-    phase += pitch / kRate;
-    phase -= std::floor(phase);
-    double src = (2 * phase - 1) * 0.7 + rng.Noise() * 0.08;
-    a.Set(mix(p.f1, q.f1), 4.0);
-    c.Set(mix(p.f2, q.f2), 5.0);
-    d.Set(mix(p.f2, q.f2) * 1.6, 3.0);
-    double v = a.Run(static_cast<float>(src), FilterKind::BandPass) * 1.0 +
-               c.Run(static_cast<float>(src), FilterKind::BandPass) * 0.7 +
-               d.Run(static_cast<float>(src), FilterKind::BandPass) * 0.25;
-    long long k = start + i;
-    if (k >= 0 && k < static_cast<long long>(b.size())) b[static_cast<size_t>(k)] += static_cast<float>(v * amp);
-  }
-}
-
 Buffer PopupOpen(Rng&) {
   Buffer b = S::Make(0.26);
-  S::AddTone(b, 0, Blip(84, 91, 0.05, 0.5, 0.05, Wave::Triangle));
-  S::AddTone(b, 0.045, Bell(91, 0.35, 0.05, 2.0, 1.0));
-  S::AddTone(b, 0.045, Blip(91, 91, 0, 0.3, 0.04));
+  S::AddTone(b, 0, Voices::Blip(84, 91, 0.05, 0.5, 0.05, Wave::Triangle));
+  S::AddTone(b, 0.045, Voices::Bell(91, 0.35, 0.05, 2.0, 1.0));
+  S::AddTone(b, 0.045, Voices::Blip(91, 91, 0, 0.3, 0.04));
   S::Reverb(b, 0.6, 0.4, 0.15);
   return b;
 }
 
 Buffer PopupClose(Rng&) {
   Buffer b = S::Make(0.22);
-  S::AddTone(b, 0, Blip(91, 84, 0.05, 0.45, 0.045, Wave::Triangle));
-  S::AddTone(b, 0.04, Bell(84, 0.3, 0.04, 2.0, 1.0));
+  S::AddTone(b, 0, Voices::Blip(91, 84, 0.05, 0.45, 0.045, Wave::Triangle));
+  S::AddTone(b, 0.04, Voices::Bell(84, 0.3, 0.04, 2.0, 1.0));
   S::Reverb(b, 0.6, 0.4, 0.12);
   return b;
 }
 
 Buffer ButtonClick(Rng& rng) {
   Buffer b = S::Make(0.09);
-  S::AddTone(b, 0, Thump(1500, 1300, 0.5, 0.01));
-  S::AddTone(b, 0, Thump(720, 680, 0.4, 0.018));
-  S::AddNoise(b, 0, Hiss(0.25, 0.004, FilterKind::HighPass, 3500), rng);
+  S::AddTone(b, 0, Voices::Thump(1500, 1300, 0.5, 0.01));
+  S::AddTone(b, 0, Voices::Thump(720, 680, 0.4, 0.018));
+  S::AddNoise(b, 0, Voices::Hiss(0.25, 0.004, FilterKind::HighPass, 3500), rng);
   return b;
 }
 
@@ -134,15 +47,15 @@ Buffer PetLevelUp(Rng&) {
   Buffer b = S::Make(1.0);
   const double notes[] = {72, 76, 79, 84, 88};
   for (int i = 0; i < 5; ++i) {
-    Tone t = Blip(notes[i], notes[i], 0, 0.28, 0.16, Wave::Pulse);
+    Tone t = Voices::Blip(notes[i], notes[i], 0, 0.28, 0.16, Wave::Pulse);
     t.filter = FilterKind::LowPass;
     t.cutoff = 5200;
     t.length = 0.35;
     S::AddTone(b, 0.06 * i, t);
-    S::AddTone(b, 0.06 * i, Bell(notes[i] + 12, 0.12, 0.12, 2.0, 1.2));
+    S::AddTone(b, 0.06 * i, Voices::Bell(notes[i] + 12, 0.12, 0.12, 2.0, 1.2));
   }
-  S::AddTone(b, 0.3, Bell(96, 0.3, 0.18, 3.5, 2.0));
-  S::AddTone(b, 0.34, Bell(100, 0.2, 0.16, 3.5, 1.5));
+  S::AddTone(b, 0.3, Voices::Bell(96, 0.3, 0.18, 3.5, 2.0));
+  S::AddTone(b, 0.34, Voices::Bell(100, 0.2, 0.16, 3.5, 1.5));
   S::Echo(b, 0.09, 0.3, 0.35);
   S::Reverb(b, 0.8, 0.3, 0.2);
   return b;
@@ -150,9 +63,9 @@ Buffer PetLevelUp(Rng&) {
 
 Buffer ReceiveCoin(Rng&) {
   Buffer b = S::Make(0.62);
-  S::AddTone(b, 0, Bell(93, 0.5, 0.09, 3.5, 2.4));
-  S::AddTone(b, 0.05, Bell(100, 0.45, 0.14, 3.5, 2.0));
-  S::AddTone(b, 0.05, Blip(100, 100, 0, 0.15, 0.1));
+  S::AddTone(b, 0, Voices::Bell(93, 0.5, 0.09, 3.5, 2.4));
+  S::AddTone(b, 0.05, Voices::Bell(100, 0.45, 0.14, 3.5, 2.0));
+  S::AddTone(b, 0.05, Voices::Blip(100, 100, 0, 0.15, 0.1));
   S::Reverb(b, 0.7, 0.3, 0.15);
   return b;
 }
@@ -160,8 +73,8 @@ Buffer ReceiveCoin(Rng&) {
 Buffer ReceiveGem(Rng& rng) {
   Buffer b = S::Make(0.85);
   const double notes[] = {98, 103, 100, 105, 108, 103, 110};
-  for (int i = 0; i < 7; ++i) S::AddTone(b, 0.035 * i, Bell(notes[i], 0.3, 0.1, 2.0, 0.8));
-  NoiseBurst shimmer = Hiss(0.06, 0.18, FilterKind::HighPass, 9000);
+  for (int i = 0; i < 7; ++i) S::AddTone(b, 0.035 * i, Voices::Bell(notes[i], 0.3, 0.1, 2.0, 0.8));
+  NoiseBurst shimmer = Voices::Hiss(0.06, 0.18, FilterKind::HighPass, 9000);
   shimmer.swell = 0.08;
   shimmer.length = 0.5;
   S::AddNoise(b, 0, shimmer, rng);
@@ -172,18 +85,18 @@ Buffer ReceiveGem(Rng& rng) {
 
 Buffer ReceiveStone(Rng& rng) {
   Buffer b = S::Make(0.45);
-  S::AddNoise(b, 0, Hiss(0.6, 0.012, FilterKind::BandPass, 1900, 0, 1.5), rng);
-  S::AddTone(b, 0, Thump(560, 500, 0.45, 0.05));
-  S::AddTone(b, 0, Thump(1390, 1320, 0.2, 0.025));
-  S::AddTone(b, 0.012, Bell(88, 0.22, 0.08, 2.76, 1.5));
+  S::AddNoise(b, 0, Voices::Hiss(0.6, 0.012, FilterKind::BandPass, 1900, 0, 1.5), rng);
+  S::AddTone(b, 0, Voices::Thump(560, 500, 0.45, 0.05));
+  S::AddTone(b, 0, Voices::Thump(1390, 1320, 0.2, 0.025));
+  S::AddTone(b, 0.012, Voices::Bell(88, 0.22, 0.08, 2.76, 1.5));
   S::Reverb(b, 0.5, 0.5, 0.12);
   return b;
 }
 
 Buffer PetReceiveStar(Rng&) {
   Buffer b = S::Make(0.14);
-  S::AddTone(b, 0, Blip(100, 103, 0.04, 0.35, 0.03));
-  S::AddTone(b, 0, Bell(103, 0.2, 0.03, 2.0, 0.7));
+  S::AddTone(b, 0, Voices::Blip(100, 103, 0.04, 0.35, 0.03));
+  S::AddTone(b, 0, Voices::Bell(103, 0.2, 0.03, 2.0, 0.7));
   return b;
 }
 
@@ -191,12 +104,12 @@ Buffer PetMaxLevel(Rng& rng) {
   Buffer b = S::Make(1.4);
   const double up[] = {79, 83, 86, 91};
   for (int i = 0; i < 4; ++i) {
-    Tone t = Blip(up[i], up[i], 0, 0.3, 0.1, Wave::Triangle);
+    Tone t = Voices::Blip(up[i], up[i], 0, 0.3, 0.1, Wave::Triangle);
     t.length = 0.2;
     S::AddTone(b, 0.07 * i, t);
   }
   for (double n : {79.0, 83.0, 86.0, 91.0}) {
-    Tone t = Blip(n, n, 0, 0.16, 0.5, Wave::Triangle);
+    Tone t = Voices::Blip(n, n, 0, 0.16, 0.5, Wave::Triangle);
     t.sustain = 0.3;
     t.length = 0.9;
     t.release = 0.3;
@@ -204,9 +117,9 @@ Buffer PetMaxLevel(Rng& rng) {
     t.vibratoDepth = 0.15;
     t.vibratoDelay = 0.15;
     S::AddTone(b, 0.3, t);
-    S::AddTone(b, 0.3, Bell(n + 12, 0.08, 0.2, 2.0, 1.0));
+    S::AddTone(b, 0.3, Voices::Bell(n + 12, 0.08, 0.2, 2.0, 1.0));
   }
-  NoiseBurst sparkle = Hiss(0.05, 0.3, FilterKind::HighPass, 8000);
+  NoiseBurst sparkle = Voices::Hiss(0.05, 0.3, FilterKind::HighPass, 8000);
   sparkle.swell = 0.35;
   sparkle.length = 0.9;
   S::AddNoise(b, 0.1, sparkle, rng);
@@ -216,7 +129,7 @@ Buffer PetMaxLevel(Rng& rng) {
 
 Buffer CatIdle(Rng& rng) {
   Buffer b = S::Make(0.75);
-  Voice(b, 0.01,
+  Voices::Voice(b, 0.01,
         {{0, 300, 450, 1500, 0}, {0.08, 340, 500, 1600, 0.7}, {0.25, 420, 700, 1500, 1}, {0.45, 480, 850, 1300, 0.9},
          {0.62, 400, 600, 1000, 0.5}, {0.7, 360, 500, 900, 0}},
         rng, 0.2);
@@ -225,7 +138,7 @@ Buffer CatIdle(Rng& rng) {
 
 Buffer CatTap(Rng& rng) {
   Buffer b = S::Make(0.5);
-  Voice(b, 0.01,
+  Voices::Voice(b, 0.01,
         {{0, 650, 700, 2600, 0}, {0.04, 760, 800, 2500, 0.9}, {0.16, 980, 1100, 2000, 1}, {0.32, 820, 900, 1500, 0.6},
          {0.45, 650, 650, 1200, 0}},
         rng);
@@ -234,7 +147,7 @@ Buffer CatTap(Rng& rng) {
 
 Buffer CatMove(Rng& rng) {
   Buffer b = S::Make(0.9);
-  Voice(b, 0.01,
+  Voices::Voice(b, 0.01,
         {{0, 420, 500, 1900, 0}, {0.06, 470, 550, 2100, 0.8}, {0.3, 720, 950, 1700, 1}, {0.55, 600, 800, 1200, 0.8},
          {0.75, 430, 550, 900, 0.4}, {0.85, 380, 480, 800, 0}},
         rng, 0.08);
@@ -243,8 +156,8 @@ Buffer CatMove(Rng& rng) {
 
 Buffer ClawDrop(Rng& rng, int variant) {
   Buffer b = S::Make(0.95);
-  S::AddTone(b, 0, Thump(150, 70, 0.6, 0.05));
-  S::AddNoise(b, 0, Hiss(0.35, 0.02, FilterKind::BandPass, 900, 0, 1.2), rng);
+  S::AddTone(b, 0, Voices::Thump(150, 70, 0.6, 0.05));
+  S::AddNoise(b, 0, Voices::Hiss(0.35, 0.02, FilterKind::BandPass, 900, 0, 1.2), rng);
   Tone whir;
   whir.wave = Wave::Saw;
   whir.freq = variant == 1 ? 220 : 180;
@@ -262,33 +175,33 @@ Buffer ClawDrop(Rng& rng, int variant) {
   whir.vibratoHz = variant == 1 ? 11 : 16;
   whir.vibratoDepth = 0.4;
   S::AddTone(b, 0.03, whir);
-  Tone whistle = Blip(variant == 1 ? 81 : 79, variant == 1 ? 64 : 60, 0.75, 0.18, 0.4);
+  Tone whistle = Voices::Blip(variant == 1 ? 81 : 79, variant == 1 ? 64 : 60, 0.75, 0.18, 0.4);
   whistle.sustain = 0.4;
   whistle.length = 0.8;
   whistle.release = 0.15;
   S::AddTone(b, 0.05, whistle);
   if (variant == 2)
-    for (int i = 0; i < 12; ++i) S::AddNoise(b, 0.06 + 0.055 * i, Hiss(0.2 * (1 - i / 14.0), 0.004, FilterKind::HighPass, 2600), rng);
-  S::AddTone(b, 0.02, Bell(84, 0.12, 0.06, 1.41, 2.0));
+    for (int i = 0; i < 12; ++i) S::AddNoise(b, 0.06 + 0.055 * i, Voices::Hiss(0.2 * (1 - i / 14.0), 0.004, FilterKind::HighPass, 2600), rng);
+  S::AddTone(b, 0.02, Voices::Bell(84, 0.12, 0.06, 1.41, 2.0));
   S::Reverb(b, 0.6, 0.4, 0.12);
   return b;
 }
 
 Buffer ClawClose(Rng& rng) {
   Buffer b = S::Make(0.55);
-  S::AddTone(b, 0, Thump(170, 60, 0.6, 0.06));
-  S::AddNoise(b, 0, Hiss(0.35, 0.01, FilterKind::BandPass, 3000, 0, 1.0), rng);
-  S::AddTone(b, 0.002, Bell(85, 0.28, 0.1, 1.41, 3.0));
-  S::AddTone(b, 0.06, Bell(92, 0.16, 0.08, 1.41, 2.0));
+  S::AddTone(b, 0, Voices::Thump(170, 60, 0.6, 0.06));
+  S::AddNoise(b, 0, Voices::Hiss(0.35, 0.01, FilterKind::BandPass, 3000, 0, 1.0), rng);
+  S::AddTone(b, 0.002, Voices::Bell(85, 0.28, 0.1, 1.41, 3.0));
+  S::AddTone(b, 0.06, Voices::Bell(92, 0.16, 0.08, 1.41, 2.0));
   S::Reverb(b, 0.5, 0.4, 0.15);
   return b;
 }
 
 Buffer Spinning(Rng& rng) {
   Buffer b = S::Make(0.07);
-  S::AddTone(b, 0, Thump(1900, 1800, 0.45, 0.007));
-  S::AddTone(b, 0, Thump(950, 930, 0.35, 0.014));
-  S::AddNoise(b, 0, Hiss(0.2, 0.003, FilterKind::HighPass, 4000), rng);
+  S::AddTone(b, 0, Voices::Thump(1900, 1800, 0.45, 0.007));
+  S::AddTone(b, 0, Voices::Thump(950, 930, 0.35, 0.014));
+  S::AddNoise(b, 0, Voices::Hiss(0.2, 0.003, FilterKind::HighPass, 4000), rng);
   return b;
 }
 
@@ -329,11 +242,11 @@ Buffer Congrats(Rng& rng) {
     c.release = 0.4;
     S::AddTone(b, 0.84, c);
   }
-  for (double at : {0.34, 0.84}) S::AddTone(b, at, Thump(S::Midi(48), S::Midi(47), 0.5, 0.25));
-  NoiseBurst crash = Hiss(0.14, 0.45, FilterKind::HighPass, 5000);
+  for (double at : {0.34, 0.84}) S::AddTone(b, at, Voices::Thump(S::Midi(48), S::Midi(47), 0.5, 0.25));
+  NoiseBurst crash = Voices::Hiss(0.14, 0.45, FilterKind::HighPass, 5000);
   crash.length = 1.5;
   S::AddNoise(b, 0.84, crash, rng);
-  for (int i = 0; i < 6; ++i) S::AddTone(b, 0.9 + 0.07 * i, Bell(91 + (i % 3) * 4, 0.12, 0.15, 2.0, 1.0));
+  for (int i = 0; i < 6; ++i) S::AddTone(b, 0.9 + 0.07 * i, Voices::Bell(91 + (i % 3) * 4, 0.12, 0.15, 2.0, 1.0));
   S::Reverb(b, 1.0, 0.3, 0.3);
   S::SoftClip(b, 1.5);
   return b;
@@ -341,16 +254,16 @@ Buffer Congrats(Rng& rng) {
 
 Buffer TapOnEgg(Rng& rng) {
   Buffer b = S::Make(0.22);
-  S::AddTone(b, 0, Thump(900, 820, 0.45, 0.03));
-  S::AddTone(b, 0, Thump(2500, 2450, 0.15, 0.012));
-  S::AddNoise(b, 0, Hiss(0.25, 0.006, FilterKind::BandPass, 2600, 0, 1.5), rng);
+  S::AddTone(b, 0, Voices::Thump(900, 820, 0.45, 0.03));
+  S::AddTone(b, 0, Voices::Thump(2500, 2450, 0.15, 0.012));
+  S::AddNoise(b, 0, Voices::Hiss(0.25, 0.006, FilterKind::BandPass, 2600, 0, 1.5), rng);
   S::Reverb(b, 0.4, 0.5, 0.1);
   return b;
 }
 
 Buffer FuzzletEvolve(Rng&) {
   Buffer b = S::Make(0.26);
-  Tone sweep = Blip(78, 90, 0.2, 0.3, 0.12);
+  Tone sweep = Voices::Blip(78, 90, 0.2, 0.3, 0.12);
   sweep.attack = 0.03;
   sweep.sustain = 0.4;
   sweep.length = 0.24;
@@ -358,14 +271,14 @@ Buffer FuzzletEvolve(Rng&) {
   sweep.vibratoHz = 18;
   sweep.vibratoDepth = 0.5;
   S::AddTone(b, 0, sweep);
-  S::AddTone(b, 0.16, Bell(95, 0.15, 0.02, 2.0, 1.0));
+  S::AddTone(b, 0.16, Voices::Bell(95, 0.15, 0.02, 2.0, 1.0));
   return b;
 }
 
 Buffer FuzzletEvolveSuccess(Rng& rng) {
   Buffer b = S::Make(2.0);
   const double notes[] = {72, 76, 79, 84, 88, 91};
-  for (int i = 0; i < 6; ++i) S::AddTone(b, 0.07 * i, Bell(notes[i], 0.3, 0.2, 2.0, 1.6));
+  for (int i = 0; i < 6; ++i) S::AddTone(b, 0.07 * i, Voices::Bell(notes[i], 0.3, 0.2, 2.0, 1.6));
   for (double n : {60.0, 64.0, 67.0, 72.0}) {
     Tone pad;
     pad.wave = Wave::Saw;
@@ -381,8 +294,8 @@ Buffer FuzzletEvolveSuccess(Rng& rng) {
     pad.detune = 9;
     S::AddTone(b, 0.3, pad);
   }
-  S::AddTone(b, 0.45, Bell(96, 0.25, 0.3, 3.5, 2.0));
-  NoiseBurst sparkle = Hiss(0.05, 0.4, FilterKind::HighPass, 9000);
+  S::AddTone(b, 0.45, Voices::Bell(96, 0.25, 0.3, 3.5, 2.0));
+  NoiseBurst sparkle = Voices::Hiss(0.05, 0.4, FilterKind::HighPass, 9000);
   sparkle.swell = 0.5;
   sparkle.length = 1.3;
   S::AddNoise(b, 0.2, sparkle, rng);
@@ -396,7 +309,7 @@ Buffer FuzzletEvolveFailed(Rng&) {
   // Four steps down, the last one sagging with a slow wobble.
   const double notes[] = {67, 66, 65};
   for (int i = 0; i < 3; ++i) {
-    Tone t = Blip(notes[i], notes[i] - 0.4, 0.3, 0.3, 0.3, Wave::Triangle);
+    Tone t = Voices::Blip(notes[i], notes[i] - 0.4, 0.3, 0.3, 0.3, Wave::Triangle);
     t.attack = 0.02;
     t.sustain = 0.6;
     t.length = 0.3;
@@ -410,7 +323,7 @@ Buffer FuzzletEvolveFailed(Rng&) {
     s.cutoff = 1400;
     S::AddTone(b, 0.32 * i, s);
   }
-  Tone last = Blip(64, 61, 0.8, 0.32, 0.6, Wave::Triangle);
+  Tone last = Voices::Blip(64, 61, 0.8, 0.32, 0.6, Wave::Triangle);
   last.attack = 0.02;
   last.sustain = 0.5;
   last.length = 0.85;
@@ -425,15 +338,15 @@ Buffer FuzzletEvolveFailed(Rng&) {
 
 Buffer SkyDive(Rng& rng) {
   Buffer b = S::Make(2.8);
-  NoiseBurst wind = Hiss(0.5, 1.2, FilterKind::BandPass, 350, 1900, 2.0);
+  NoiseBurst wind = Voices::Hiss(0.5, 1.2, FilterKind::BandPass, 350, 1900, 2.0);
   wind.swell = 1.1;
   wind.length = 2.8;
   S::AddNoise(b, 0, wind, rng);
-  NoiseBurst rush = Hiss(0.25, 1.0, FilterKind::LowPass, 500);
+  NoiseBurst rush = Voices::Hiss(0.25, 1.0, FilterKind::LowPass, 500);
   rush.swell = 0.9;
   rush.length = 2.7;
   S::AddNoise(b, 0.05, rush, rng);
-  Tone whistle = Blip(91, 71, 2.4, 0.1, 1.5);
+  Tone whistle = Voices::Blip(91, 71, 2.4, 0.1, 1.5);
   whistle.attack = 0.4;
   whistle.sustain = 0.5;
   whistle.length = 2.6;
@@ -448,7 +361,7 @@ Buffer SkyDive(Rng& rng) {
 Buffer Attack(Rng& rng, int variant) {
   Buffer b = S::Make(variant == 3 ? 0.55 : 0.42);
   auto swish = [&](double at, double from, double to, double amp, double len) {
-    NoiseBurst n = Hiss(amp, len * 0.25, FilterKind::BandPass, from, to, 1.6);
+    NoiseBurst n = Voices::Hiss(amp, len * 0.25, FilterKind::BandPass, from, to, 1.6);
     n.swell = len * 0.45;
     n.length = len;
     S::AddNoise(b, at, n, rng);
@@ -460,7 +373,7 @@ Buffer Attack(Rng& rng, int variant) {
   }
   if (variant == 3) {
     swish(0, 500, 4500, 0.8, 0.35);
-    Tone zing = Blip(67, 91, 0.3, 0.2, 0.15, Wave::Saw);
+    Tone zing = Voices::Blip(67, 91, 0.3, 0.2, 0.15, Wave::Saw);
     zing.attack = 0.05;
     zing.sustain = 0.3;
     zing.length = 0.4;
@@ -478,19 +391,19 @@ Buffer Attack(Rng& rng, int variant) {
 Buffer Impact(Rng& rng, int variant) {
   Buffer b = S::Make(variant == 3 ? 0.6 : 0.45);
   if (variant == 1) {
-    S::AddTone(b, 0, Thump(190, 50, 0.8, 0.08));
-    S::AddNoise(b, 0, Hiss(0.5, 0.03, FilterKind::LowPass, 3200), rng);
+    S::AddTone(b, 0, Voices::Thump(190, 50, 0.8, 0.08));
+    S::AddNoise(b, 0, Voices::Hiss(0.5, 0.03, FilterKind::LowPass, 3200), rng);
   }
   if (variant == 2) {
-    S::AddNoise(b, 0, Hiss(0.6, 0.05, FilterKind::BandPass, 1500, 700, 1.0), rng);
-    S::AddTone(b, 0, Thump(250, 80, 0.7, 0.07));
-    S::AddTone(b, 0.005, Bell(86, 0.15, 0.06, 1.41, 2.5));
+    S::AddNoise(b, 0, Voices::Hiss(0.6, 0.05, FilterKind::BandPass, 1500, 700, 1.0), rng);
+    S::AddTone(b, 0, Voices::Thump(250, 80, 0.7, 0.07));
+    S::AddTone(b, 0.005, Voices::Bell(86, 0.15, 0.06, 1.41, 2.5));
   }
   if (variant == 3) {
-    S::AddTone(b, 0, Thump(130, 40, 0.9, 0.15));
-    S::AddNoise(b, 0, Hiss(0.6, 0.08, FilterKind::LowPass, 5000, 1200), rng);
+    S::AddTone(b, 0, Voices::Thump(130, 40, 0.9, 0.15));
+    S::AddNoise(b, 0, Voices::Hiss(0.6, 0.08, FilterKind::LowPass, 5000, 1200), rng);
     for (int i = 0; i < 5; ++i)
-      S::AddNoise(b, 0.06 + 0.045 * i + rng.Range(0, 0.02), Hiss(0.15, 0.006, FilterKind::BandPass, rng.Range(2000, 4000)), rng);
+      S::AddNoise(b, 0.06 + 0.045 * i + rng.Range(0, 0.02), Voices::Hiss(0.15, 0.006, FilterKind::BandPass, rng.Range(2000, 4000)), rng);
     S::SoftClip(b, 2.5);
   }
   S::Reverb(b, 0.6, 0.4, 0.12);
@@ -499,13 +412,13 @@ Buffer Impact(Rng& rng, int variant) {
 
 Buffer FuzzletDie(Rng& rng) {
   Buffer b = S::Make(1.5);
-  NoiseBurst poof = Hiss(0.35, 0.15, FilterKind::LowPass, 1400, 500);
+  NoiseBurst poof = Voices::Hiss(0.35, 0.15, FilterKind::LowPass, 1400, 500);
   poof.swell = 0.05;
   poof.length = 0.5;
   S::AddNoise(b, 0, poof, rng);
   const double notes[] = {76, 72, 69};
   for (int i = 0; i < 3; ++i) {
-    Tone t = Blip(notes[i], notes[i] - 0.5, 0.2, 0.28, 0.2, Wave::Triangle);
+    Tone t = Voices::Blip(notes[i], notes[i] - 0.5, 0.2, 0.28, 0.2, Wave::Triangle);
     t.sustain = 0.4;
     t.length = i == 2 ? 0.8 : 0.22;
     t.release = i == 2 ? 0.35 : 0.05;

@@ -55,7 +55,7 @@ class Animator : public Component {
   // The state a transition leads to ("" outside transitions).
   const std::string& nextStateName() const;
 
-  // A handler for the events naming it (Unity-style messages such as "OnHideFinished").
+  // The handler that events naming it call (such as "OnHideFinished").
   void SetEventHandler(const std::string& name, std::function<void()> handler);
   // Writers for alpha and sprite tracks; when unset, the AnimatorSystem's defaults.
   void SetAlphaWriter(AlphaWriter writer) { alphaWriter_ = std::move(writer); }

@@ -9,6 +9,14 @@
 
 namespace fz {
 
+namespace {
+// A transform tween also answers to its game object.
+bool Matches(const Tween& t, const void* target) {
+  if (t.target == target) return true;
+  return t.transform && !t.TargetDead() && &t.transform->gameObject() == target;
+}
+}  // namespace
+
 TweenManager::TweenManager(Engine& engine)
     : engine_(engine), alive_(std::make_shared<ObjectTracker>()) {
   hook_ = engine_.AddHook(FramePhase::Late, [this] { Update(); });
@@ -265,7 +273,7 @@ int TweenManager::Kill(const void* target, bool complete) {
   size_t n = active_.size();
   for (size_t i = 0; i < n; ++i) {
     Tween* t = active_[i];
-    if (t->killed || t->parent || t->target != target) continue;
+    if (t->killed || t->parent || !Matches(*t, target)) continue;
     KillTween(*t, complete);
     ++count;
   }
@@ -288,7 +296,7 @@ int TweenManager::KillAll(bool complete) {
 bool TweenManager::IsTweening(const void* target) const {
   if (!target) return false;
   return std::any_of(active_.begin(), active_.end(), [&](const Tween* t) {
-    return !t->killed && !t->parent && t->target == target && !t->TargetDead();
+    return !t->killed && !t->parent && !t->TargetDead() && Matches(*t, target);
   });
 }
 

@@ -4,7 +4,8 @@
 // during a frame takes its first step on the next frame; it reads its start value when its
 // delay is over. Finished tweens are kept for reuse, so steady use allocates nothing.
 // Safe mode (on by default): a tween whose target was destroyed ends quietly, without its
-// callbacks. Transform tweens have the transform as target (Kill(&transform) stops them).
+// callbacks. Transform tweens have the transform as target (Kill(&transform) or
+// Kill(gameObject) stops them).
 //
 //   auto& tweens = engine.Service<TweenManager>();
 //   tweens.Scale(t, 1.2f, 0.1f).SetLoops(2, LoopType::Yoyo);
@@ -75,7 +76,8 @@ class TweenManager : public EngineService {
   TweenHandle DelayedCall(float seconds, std::function<void()> fn);
   Sequence NewSequence();
 
-  // Kills the tweens (not those inside sequences) with this target; returns how many.
+  // Kills the tweens (not those inside sequences) with this target (a transform's tweens
+  // also answer to its game object); returns how many.
   int Kill(const void* target, bool complete = false);
   int KillAll(bool complete = false);
   bool IsTweening(const void* target) const;

@@ -44,7 +44,8 @@ TEST_F(TweenKill, KillByTargetStopsOnlyThatTargetsTweens) {
     auto keep = tweens.MoveX(other->transform(), 1, 1.0f);
     Frames(15);
     EXPECT_TRUE(tweens.IsTweening(&tr));
-    EXPECT_EQ(tweens.Kill(&tr, c.complete), 2);
+    EXPECT_TRUE(tweens.IsTweening(obj));
+    EXPECT_EQ(tweens.Kill(c.complete ? static_cast<const void*>(&tr) : obj, c.complete), 2);
     EXPECT_FALSE(tweens.IsTweening(&tr));
     EXPECT_TRUE(keep.IsActive());
     EXPECT_NEAR(tr.localScale().x, c.scaleAfter, 1e-4f);
