@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimatorSystem.h"
@@ -60,7 +61,7 @@ void Animator::OnDisable() {
 void Animator::SetTrigger(std::string_view name) {
   int p = controller_ ? controller_->FindParameter(name) : -1;
   if (p < 0 || !controller_->parameters()[static_cast<size_t>(p)].isTrigger) {
-    Log::Warning("animator on '{}': no trigger '{}'", gameObject().path(), name);
+    WarnOnce(fmt::format("no trigger '{}'", name));
     return;
   }
   triggers_[static_cast<size_t>(p)] = true;
@@ -74,7 +75,7 @@ void Animator::ResetTrigger(std::string_view name) {
 void Animator::SetBool(std::string_view name, bool value) {
   int p = controller_ ? controller_->FindParameter(name) : -1;
   if (p < 0 || controller_->parameters()[static_cast<size_t>(p)].isTrigger) {
-    Log::Warning("animator on '{}': no bool '{}'", gameObject().path(), name);
+    WarnOnce(fmt::format("no bool '{}'", name));
     return;
   }
   values_[static_cast<size_t>(p)] = value;
@@ -88,7 +89,7 @@ bool Animator::GetBool(std::string_view name) const {
 void Animator::Play(std::string_view state, float normalizedTime) {
   int s = controller_ ? controller_->FindState(state) : -1;
   if (s < 0) {
-    Log::Warning("animator on '{}': no state '{}'", gameObject().path(), state);
+    WarnOnce(fmt::format("no state '{}'", state));
     return;
   }
   ++epoch_;
@@ -127,6 +128,12 @@ double Animator::Normalized(int state, double seconds) const {
   return n;
 }
 
+void Animator::WarnOnce(const std::string& what) {
+  if (std::find(warned_.begin(), warned_.end(), what) != warned_.end()) return;
+  warned_.push_back(what);
+  Log::Warning("animator on '{}' ({}): {}", gameObject().path(), controller_ ? controller_->source() : "no machine", what);
+}
+
 bool Animator::Alive(unsigned epoch) const { return epoch == epoch_ && isActiveAndEnabled(); }
 
 bool Animator::FireEvents(int state, double from, double to) {
@@ -142,11 +149,7 @@ bool Animator::FireEvents(int state, double from, double to) {
       if (!(from < at && at <= to + kEps)) continue;
       auto it = handlers_.find(e.handler);
       if (it == handlers_.end() || !it->second) {
-        if (std::find(warnedHandlers_.begin(), warnedHandlers_.end(), e.handler) == warnedHandlers_.end()) {
-          Log::Warning("animator on '{}': state '{}' calls '{}', which has no handler", gameObject().path(), s.name,
-                       e.handler);
-          warnedHandlers_.push_back(e.handler);
-        }
+        WarnOnce(fmt::format("state '{}' calls '{}', which has no handler", s.name, e.handler));
         continue;
       }
       // The handler may replace itself, hide the object or play another state.

@@ -101,6 +101,7 @@ class Animator : public Component {
   void Bind();
   bool ApplyPose();
   bool Alive(unsigned epoch) const;
+  void WarnOnce(const std::string& what);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<bool> values_;
@@ -120,7 +121,7 @@ class Animator : public Component {
   std::vector<Target> targets_;
   std::vector<Pose> pose_, nextPose_;
   std::unordered_map<std::string, std::function<void()>> handlers_;
-  std::vector<std::string> warnedHandlers_;
+  std::vector<std::string> warned_;
   AlphaWriter alphaWriter_;
   SpriteWriter spriteWriter_;
   bool warnedAlpha_ = false, warnedSprite_ = false;

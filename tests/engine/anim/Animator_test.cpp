@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace fz {
 namespace {
@@ -188,10 +189,16 @@ TEST_F(AnimatorTest, AlphaAndSpriteGoThroughTheWritersAndSpritesOnlyOnChange) {
 }
 
 TEST_F(AnimatorTest, AnEventWithoutAHandlerWarnsOnceAndTheStatePlaysOn) {
+  int warnings = 0;
+  int id = Log::AddListener([&](LogLevel l, std::string_view t) {
+    warnings += l == LogLevel::Warning && t.find("'Half'") != std::string_view::npos;
+  });
   Animator* a = Attach(Machine(kTimed));
   a->Play("Spin");
   Frames(60);
+  Log::RemoveListener(id);
   EXPECT_GT(a->normalizedTime(), 3.0f);
+  EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace

@@ -109,6 +109,40 @@ TEST_F(TweenSequence, RestartLoopsReplayFromTheFirstValues) {
   EXPECT_EQ(tr.localScale().x, 2.0f);
 }
 
+TEST_F(TweenSequence, ASequenceInsideASequencePlaysAsOneStep) {
+  Sequence inner = tweens.NewSequence();
+  inner.Append(tweens.MoveX(tr, 1, 0.25f).SetEase(Ease::Linear)).AppendCallback(Note("inner end"));
+  Sequence outer = tweens.NewSequence();
+  outer.AppendCallback(Note("outer start")).Append(inner).Append(tweens.MoveY(tr, 1, 0.25f)).AppendCallback(Note("outer end"));
+  EXPECT_FLOAT_EQ(outer.Duration(), 0.5f);
+  Frames(15);
+  EXPECT_EQ(log, (Log{"outer start", "inner end"}));
+  EXPECT_EQ(tr.position().x, 1.0f);
+  EXPECT_EQ(tr.position().y, 0.0f);
+  Frames(15);
+  EXPECT_EQ(log, (Log{"outer start", "inner end", "outer end"}));
+  EXPECT_EQ(tr.position().y, 1.0f);
+}
+
+TEST_F(TweenSequence, AYoyoSequenceComesBackAndRunsItsCallbacksGoingForward) {
+  int calls = 0;
+  Sequence s = tweens.NewSequence();
+  s.Append(tweens.MoveX(tr, 1, 0.25f).SetEase(Ease::Linear))
+      .AppendCallback([&] { ++calls; })
+      .Append(tweens.Scale(tr, 2.0f, 0.25f).SetEase(Ease::Linear));
+  s.SetLoops(2, LoopType::Yoyo);
+  Frames(30);
+  EXPECT_EQ(tr.localScale().x, 2.0f);
+  Frames(8);  // on the way back: the scale shrinks first, the move waits
+  EXPECT_LT(tr.localScale().x, 2.0f);
+  EXPECT_EQ(tr.position().x, 1.0f);
+  Frames(22);
+  EXPECT_EQ(tr.position().x, 0.0f);
+  EXPECT_EQ(tr.localScale().x, 1.0f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(TweenSequence, ACallbackOnlySequenceRunsOnTheNextFrame) {
   Sequence s = tweens.NewSequence();
   s.AppendCallback(Note("first")).AppendCallback(Note("second"));
