@@ -372,7 +372,8 @@ void RenderSong(const Song& s, uint64_t seed, Buffer* left, Buffer* right) {
   S::SoftClip(m.l, 1.2);
   S::SoftClip(m.r, 1.2);
   double peak = std::max(S::Peak(m.l), S::Peak(m.r));
-  double gain = std::pow(10.0, -6.0 / 20) / peak;
+  // Music sits well under the effects, which play over it.
+  double gain = std::pow(10.0, -10.0 / 20) / peak;
   S::Gain(m.l, gain);
   S::Gain(m.r, gain);
   *left = std::move(m.l);

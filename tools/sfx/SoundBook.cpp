@@ -437,7 +437,10 @@ Buffer FuzzletDie(Rng& rng) {
 
 using Recipe = std::function<Buffer(Rng&)>;
 
-// Peak level of each effect in dB below full scale: the fanfare is the loudest.
+// Peak level of each effect in dB below full scale: the fanfare is the loudest. All of them
+// sit a little lower still, so effects over the music rarely reach the mixer's limit.
+constexpr double kHeadroomDb = 2.5;
+
 struct Entry {
   Recipe make;
   double peakDb;
@@ -486,7 +489,7 @@ bool SoundBook::Render(const std::string& name, Buffer* out) {
   Rng rng(Seed(name));
   *out = it->second.make(rng);
   S::FadeEdges(*out, 0.0005, 0.01);
-  S::Normalize(*out, it->second.peakDb);
+  S::Normalize(*out, it->second.peakDb - kHeadroomDb);
   return true;
 }
 
