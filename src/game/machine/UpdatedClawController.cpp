@@ -18,7 +18,7 @@
 #include "game/machine/ClampedModel.h"
 #include "game/machine/KeepDecision.h"
 #include "game/machine/MachineCatalog.h"
-#include "game/machine/PlayBoosts.h"
+#include "game/machine/MachinePlayerData.h"
 #include "game/machine/PlayPointer.h"
 
 namespace fz {
@@ -35,7 +35,7 @@ UpdatedClawController::UpdatedClawController()
     : msgClawTriggered(std::make_shared<Message>(MessageType::TriggerClaw)),
       dmsgStartClawDraging(std::make_shared<DataMessage<bool>>(MessageType::StartClawDrag, false)),
       dmsgFinishClawDraging(std::make_shared<DataMessage<bool>>(MessageType::FinishClawDrag, false)),
-      isBoostActive(&PlayBoosts::IsActive) {}
+      isBoostActive(&MachinePlayerData::IsBoostActive) {}
 
 UpdatedClawController::~UpdatedClawController() = default;
 
