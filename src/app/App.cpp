@@ -11,13 +11,15 @@
 #include "engine/io/Paths.h"
 #include "engine/render/SdlWindow.h"
 #include "game/Game.h"
+// Rendering and UI.
+#include "app/UiDemoScene.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Layouts.h"
 
 namespace fz {
 
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
-const Color kSkyTop = Color::FromBytes(0xBF, 0xE6, 0xFF);
-const Color kSkyBottom = Color::FromBytes(0xFF, 0xF4, 0xD6);
 }  // namespace
 
 int App::Run(const Options& o) {
@@ -30,7 +32,7 @@ int App::Run(const Options& o) {
     return 0;
   }
   // Options whose machinery is not in this build yet are refused, not silently ignored.
-  for (auto [given, name] : {std::pair{o.screenshot.has_value(), "--screenshot"}, std::pair{o.script.has_value(), "--script"},
+  for (auto [given, name] : {std::pair{o.script.has_value(), "--script"},
                              std::pair{o.dumpOnExit.has_value(), "--dump-on-exit"}}) {
     if (given) {
       fmt::print(stderr, "fuzzlet: {} is not available in this build yet\n", name);
@@ -59,6 +61,15 @@ int App::Run(const Options& o) {
   SteadyTimeSource steady;
   TimeSource& clock = window ? static_cast<TimeSource&>(steady) : manual;
   Engine engine(clock, o.seed);
+
+  // ---- Rendering and UI: the window gets the real renderer; headless draws only screenshots.
+  Renderer& renderer = engine.Service<Renderer>();
+  renderer.LoadAssets(paths.assetDir);
+  engine.Service<Layouts>().SetDirectory(paths.assetDir + "/ui");
+  if (window) renderer.AttachWindow(window.get());
+  UiDemoScene::Register(engine);
+  // ---- end of rendering and UI
+
   Game::RegisterScenes(engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
@@ -73,17 +84,25 @@ int App::Run(const Options& o) {
     if (window) {
       window->PollEvents(engine);
       if (engine.quitRequested()) break;
-      engine.Tick();
-      window->Clear(kSkyTop, kSkyBottom);
-      window->Present();
+      engine.Tick();  // the renderer draws and presents in the frame's render phase
     } else {
       engine.Step(kHeadlessFrame);
     }
     ++frame;
   }
+  int rc = 0;
+  if (o.screenshot) {
+    std::string why;
+    if (renderer.Screenshot(*o.screenshot, &why)) {
+      Log::Info("screenshot written to {}", *o.screenshot);
+    } else {
+      fmt::print(stderr, "fuzzlet: the screenshot {} cannot be written: {}\n", *o.screenshot, why);
+      rc = 1;
+    }
+  }
   engine.Shutdown();
   Log::Info("quit after {} frames", frame);
-  return 0;
+  return rc;
 }
 
 }  // namespace fz

@@ -73,8 +73,15 @@ void LayoutBuilder::ReadRect(LayoutFields& f, RectTransform& rt) {
   if (f.Pair("anchorMin", &v)) rt.SetAnchorMin(v);
   if (f.Pair("anchorMax", &v)) rt.SetAnchorMax(v);
   if (f.Pair("pivot", &v)) rt.SetPivot(v);
-  if (f.Pair("size", &v)) rt.SetSizeDelta(v);
-  if (f.Pair("pos", &v)) rt.SetAnchoredPosition(v);
+  // Without a size, a stretched axis takes exactly its share of the parent.
+  Vec2 size = rt.sizeDelta();
+  if (rt.anchorMin().x != rt.anchorMax().x) size.x = 0;
+  if (rt.anchorMin().y != rt.anchorMax().y) size.y = 0;
+  f.Pair("size", &size);
+  rt.SetSizeDelta(size);
+  Vec2 pos{0, 0};
+  f.Pair("pos", &pos);
+  rt.SetAnchoredPosition(pos);
   if (const nlohmann::json* m = f.Raw("margin")) {
     float e[4] = {0, 0, 0, 0};
     bool good = true;
@@ -153,8 +160,10 @@ GameObject* LayoutBuilder::Node(const nlohmann::json& j, Transform* parent, cons
   auto refs = [&](const std::string& key, const std::string& target, LayoutWidgetReader::Apply apply) {
     refs_.push_back({go, where + ", " + key, target, std::move(apply)});
   };
-  if (const nlohmann::json* r = f.Raw("rect")) {
-    LayoutFields rf(*r, where + ", rect", errors_);
+  {
+    static const nlohmann::json kNoRect = nlohmann::json::object();
+    const nlohmann::json* r = f.Raw("rect");
+    LayoutFields rf(r ? *r : kNoRect, where + ", rect", errors_);
     if (rf.isObject()) ReadRect(rf, rt);
   }
   part("canvas", [&](LayoutFields& p) { LayoutWidgetReader::Canvas(p, *go); });

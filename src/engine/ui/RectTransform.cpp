@@ -10,7 +10,11 @@ RectTransform& RectTransform::Of(GameObject& obj) {
 }
 
 void RectTransform::Awake() {
-  // An element made at a Transform position keeps it as its anchored position.
+  // Placed by nothing but its Transform so far: it stays where the Transform put it.
+  if (!applied_) {
+    anchoredPosition_ = transform().localPosition().xy() - AnchorReference();
+    applied_ = true;
+  }
   SyncFromTransform();
   Apply();
 }
@@ -41,10 +45,10 @@ Vec2 RectTransform::AnchorReference() const {
 
 void RectTransform::SyncFromTransform() const {
   const Transform& t = transform();
-  if (applied_ && t.version() == appliedVersion_) return;
+  // Before the first placement the anchored position is the one being set, not derived.
+  if (!applied_ || t.version() == appliedVersion_) return;
   anchoredPosition_ = t.localPosition().xy() - AnchorReference();
   appliedVersion_ = t.version();
-  applied_ = true;
 }
 
 void RectTransform::Apply() {
