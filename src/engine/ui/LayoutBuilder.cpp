@@ -109,7 +109,7 @@ void LayoutBuilder::ReadRect(LayoutFields& f, RectTransform& rt) {
 }
 
 GameObject* LayoutBuilder::Node(const nlohmann::json& j, Transform* parent, const std::string& path, int depth) {
-  std::string where = source_ + ": node " + (path.empty() ? "at the top" : "'" + path + "'");
+  std::string where = source_ + ": " + (path.empty() ? "the top node" : "a node in '" + path + "'");
   LayoutFields f(j, where, errors_);
   if (!f.isObject()) return nullptr;
   if (depth > kMaxDepth) {
@@ -123,6 +123,7 @@ GameObject* LayoutBuilder::Node(const nlohmann::json& j, Transform* parent, cons
   }
   std::string here = path.empty() ? name : path + "/" + name;
   where = source_ + ": node '" + here + "'";
+  f.SetWhere(where);
   GameObject* go = nullptr;
   std::string include;
   if (f.String("layout", &include)) {

@@ -32,6 +32,7 @@ class LayoutFields {
   void Finish();
 
   const std::string& where() const { return where_; }
+  void SetWhere(std::string w) { where_ = std::move(w); }
   bool isObject() const { return object_; }
 
  private:

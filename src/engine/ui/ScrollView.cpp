@@ -20,6 +20,10 @@ float AxisOffset(float cMin, float cMax, float vMin, float vMax, bool pinToMax) 
 }
 }  // namespace
 
+void ScrollView::SetContent(RectTransform* r) { content_ = r; }
+void ScrollView::SetViewport(RectTransform* r) { viewport_ = r; }
+void ScrollView::SetScrollbarHandle(RectTransform* r) { handle_ = r; }
+
 RectTransform* ScrollView::viewport() const {
   if (RectTransform* v = viewport_.get()) return v;
   return gameObject().GetComponent<RectTransform>();
@@ -79,7 +83,8 @@ void ScrollView::OnPointerDown(const PointerEventData&) { velocity_ = {}; }
 
 void ScrollView::OnBeginDrag(const PointerEventData& e) {
   RectTransform* v = viewport();
-  if (!content_ || !v || !UiSystem::ScreenToLocal(*v, e.position, &pointerStart_)) return;
+  // From where the finger went down, so the content stays under it once the drag starts.
+  if (!content_ || !v || !UiSystem::ScreenToLocal(*v, e.pressPosition, &pointerStart_)) return;
   dragging_ = true;
   velocity_ = {};
   contentStart_ = content_->anchoredPosition();

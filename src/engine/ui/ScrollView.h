@@ -23,12 +23,12 @@ class ScrollView : public Component,
   UiEvent<Vec2> onValueChanged;  // the normalized position
 
   RectTransform* content() const { return content_.get(); }
-  void SetContent(RectTransform* r) { content_ = r; }
+  void SetContent(RectTransform* r);
   // Defaults to the scroll view's own rectangle.
   RectTransform* viewport() const;
-  void SetViewport(RectTransform* r) { viewport_ = r; }
+  void SetViewport(RectTransform* r);
   RectTransform* scrollbarHandle() const { return handle_.get(); }
-  void SetScrollbarHandle(RectTransform* r) { handle_ = r; }
+  void SetScrollbarHandle(RectTransform* r);
   bool vertical = true;
   bool horizontal = false;
   bool inertia = true;

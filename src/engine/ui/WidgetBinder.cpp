@@ -22,7 +22,8 @@ std::string WidgetBinder::Demangle(const char* mangled) {
   char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string s = status == 0 && d ? d : mangled;
   std::free(d);
-  if (s.rfind("fz::", 0) == 0) s = s.substr(4);
+  for (const char* noise : {"(anonymous namespace)::", "fz::"})
+    for (size_t at; (at = s.find(noise)) != std::string::npos;) s.erase(at, std::string(noise).size());
   return s;
 }
 
