@@ -18,8 +18,8 @@ namespace fz {
 
 namespace {
 constexpr float kRowPitch = 76;
-const char* const kStones[] = {"Fire", "Water", "Grass", "Electric", "Bug", "Fly",
-                               "Rock", "Ice",   "Poison", "Fairy",   "Ghost", "Dragon"};
+const char* const kStones[] = {"Fire", "Water", "Grass",  "Electric", "Bug",   "Fly",
+                               "Rock", "Ice",   "Poison", "Fairy",    "Ghost", "Dragon"};
 }  // namespace
 
 void UiDemoController::BindWidgets(WidgetBinder& b) {
@@ -58,7 +58,8 @@ void UiDemoController::Awake() {
     if (!row) break;
     row.root->SetName(fmt::format("Row{}", i + 1));
     RectTransform::Of(*row.root).SetAnchoredPosition({0, -kRowPitch * i});
-    if (Text* t = row.root->GetComponentInChildren<Text>()) t->SetText(fmt::format("{} stone  x{}", kStones[i], 3 * i + 1));
+    if (Text* t = row.root->GetComponentInChildren<Text>())
+      t->SetText(fmt::format("{} stone  x{}", kStones[i], 3 * i + 1));
   }
   listContent->SetSizeDelta({0, kRowPitch * kRows - 8});
 }

@@ -99,8 +99,8 @@ TEST(UiDemoBinary, HeadlessRunWritesTheScreenshotOfItsLastFrame) {
   test::TempDir dir;
   std::string png = dir / "ui.png";
   std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + FUZZLET_BINARY +
-                    " --headless --data-dir " + dir.path() + " --scene ui-demo --frames 10 --screenshot " + png +
-                    " >" + dir.path() + "/out.txt 2>&1";
+                    " --headless --data-dir " + dir.path() + " --scene ui-demo --frames 10 --screenshot " + png + " >" +
+                    dir.path() + "/out.txt 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::string error;
   auto img = PngFile::Read(png, &error);

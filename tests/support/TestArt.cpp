@@ -1,11 +1,10 @@
 #include "support/TestArt.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/Math.h"
@@ -85,13 +84,19 @@ Color Hex(const char* h) { return Color::FromHex(h); }
 
 Sprite Panel(const char* name, int size, int r, const char* face, const char* edge, int border) {
   float s = static_cast<float>(size), rr = static_cast<float>(r);
-  return {name, size, size, border,
+  return {name,
+          size,
+          size,
+          border,
           {{[=](float x, float y) { return RoundBox(x, y, 1, 1, s - 1, s - 1, rr); }, Hex(edge)},
            {[=](float x, float y) { return RoundBox(x, y, 7, 7, s - 7, s - 7, rr - 6); }, Hex(face)}}};
 }
 
 Sprite ButtonSkin(const char* name, const char* face, const char* shade) {
-  return {name, 112, 112, 44,
+  return {name,
+          112,
+          112,
+          44,
           {{[](float x, float y) { return RoundBox(x, y, 1, 1, 111, 111, 32); }, Hex(shade)},
            {[](float x, float y) { return RoundBox(x, y, 1, 1, 111, 103, 32); }, Hex(face)},
            {[](float x, float y) { return RoundBox(x, y, 14, 8, 98, 22, 7); }, Color{1, 1, 1, 0.25f}}}};
@@ -99,7 +104,11 @@ Sprite ButtonSkin(const char* name, const char* face, const char* shade) {
 
 Sprite Pill(const char* name, int w, int h, const char* colour, int border) {
   float fw = static_cast<float>(w), fh = static_cast<float>(h);
-  return {name, w, h, border, {{[=](float x, float y) { return RoundBox(x, y, 1, 1, fw - 1, fh - 1, fh / 2 - 1); }, Hex(colour)}}};
+  return {name,
+          w,
+          h,
+          border,
+          {{[=](float x, float y) { return RoundBox(x, y, 1, 1, fw - 1, fh - 1, fh / 2 - 1); }, Hex(colour)}}};
 }
 
 Sprite Dot(const char* name, int size, const char* colour, const char* rim = nullptr) {
@@ -113,7 +122,10 @@ Sprite Dot(const char* name, int size, const char* colour, const char* rim = nul
 
 Sprite Switch(const char* name, const char* colour, bool on) {
   float knob = on ? 92 : 36;
-  return {name, 128, 72, 0,
+  return {name,
+          128,
+          72,
+          0,
           {{[](float x, float y) { return RoundBox(x, y, 1, 1, 127, 71, 35); }, Hex(colour)},
            {[=](float x, float y) { return Circle(x, y, knob, 36, 28); }, Hex("#FFFFFF")}}};
 }
@@ -175,22 +187,34 @@ std::vector<Sprite> AllSprites() {
   veil.name = "ui/veil";
   v.push_back(white);
   v.push_back(veil);
-  v.push_back({"ui/checkbox_off", 72, 72, 0,
+  v.push_back({"ui/checkbox_off",
+               72,
+               72,
+               0,
                {{[](float x, float y) { return RoundBox(x, y, 2, 2, 70, 70, 16); }, Hex("#E8D2B0")},
                 {[](float x, float y) { return RoundBox(x, y, 8, 8, 64, 64, 11); }, Hex("#FFFFFF")}}});
-  v.push_back({"ui/checkbox_on", 72, 72, 0,
+  v.push_back({"ui/checkbox_on",
+               72,
+               72,
+               0,
                {{[](float x, float y) { return RoundBox(x, y, 2, 2, 70, 70, 16); }, Hex("#51CF66")},
                 {[](float x, float y) { return Segment(x, y, 18, 37, 31, 50, 9); }, Hex("#FFFFFF")},
                 {[](float x, float y) { return Segment(x, y, 31, 50, 54, 23, 9); }, Hex("#FFFFFF")}}});
-  v.push_back({"ui/button_close", 112, 112, 0,
+  v.push_back({"ui/button_close",
+               112,
+               112,
+               0,
                {{[](float x, float y) { return Circle(x, y, 56, 56, 54); }, Hex("#F25C78")},
                 {[](float x, float y) { return Segment(x, y, 38, 38, 74, 74, 12); }, Hex("#FFFFFF")},
                 {[](float x, float y) { return Segment(x, y, 74, 38, 38, 74, 12); }, Hex("#FFFFFF")}}});
-  v.push_back({"icon/diamond", 96, 96, 0,
-               {{[](float x, float y) { return (std::fabs(x - 48) / 40 + std::fabs(y - 48) / 44 - 1) * 30; },
-                 Hex("#53D2F5")},
-                {[](float x, float y) { return (std::fabs(x - 48) / 22 + std::fabs(y - 40) / 20 - 1) * 16; },
-                 Color{1, 1, 1, 0.45f}}}});
+  v.push_back(
+      {"icon/diamond",
+       96,
+       96,
+       0,
+       {{[](float x, float y) { return (std::fabs(x - 48) / 40 + std::fabs(y - 48) / 44 - 1) * 30; }, Hex("#53D2F5")},
+        {[](float x, float y) { return (std::fabs(x - 48) / 22 + std::fabs(y - 40) / 20 - 1) * 16; },
+         Color{1, 1, 1, 0.45f}}}});
   return v;
 }
 }  // namespace

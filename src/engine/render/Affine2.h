@@ -14,8 +14,8 @@ struct Affine2 {
   constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   // The map that applies this one first, then next.
   constexpr Affine2 Then(const Affine2& n) const {
-    return {n.a * a + n.c * b, n.b * a + n.d * b, n.a * c + n.c * d, n.b * c + n.d * d,
-            n.a * tx + n.c * ty + n.tx, n.b * tx + n.d * ty + n.ty};
+    return {n.a * a + n.c * b, n.b * a + n.d * b,          n.a * c + n.c * d,
+            n.b * c + n.d * d, n.a * tx + n.c * ty + n.tx, n.b * tx + n.d * ty + n.ty};
   }
   constexpr float Determinant() const { return a * d - b * c; }
   // False (and *out untouched) when the map squashes the plane to a line.

@@ -46,9 +46,8 @@ DrawItem Base(DrawItem::Kind kind, const Affine2& toScreen, Color color, SortKey
 }
 }  // namespace
 
-void DrawList::AddSprite(const SpriteDef& s, Rect local, const Affine2& toScreen, Color color, SortKey key,
-                         bool sliced, float borderScale, bool flipX, bool flipY, const ImageEffect& effect,
-                         const Rect* clip) {
+void DrawList::AddSprite(const SpriteDef& s, Rect local, const Affine2& toScreen, Color color, SortKey key, bool sliced,
+                         float borderScale, bool flipX, bool flipY, const ImageEffect& effect, const Rect* clip) {
   if (color.a <= 0 || local.w == 0 || local.h == 0) return;
   DrawItem it = Base(DrawItem::Kind::Sprite, toScreen, color, key, clip);
   it.sprite = &s;

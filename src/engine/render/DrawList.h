@@ -26,16 +26,16 @@ struct DrawItem {
   Kind kind = Kind::Fill;
   SortKey key;
   uint32_t seq = 0;
-  Affine2 toScreen;      // local units -> reference pixels
-  Rect local;            // the quad in local units, lower-left corner, y up
+  Affine2 toScreen;  // local units -> reference pixels
+  Rect local;        // the quad in local units, lower-left corner, y up
   const SpriteDef* sprite = nullptr;
-  Rect src;              // atlas pixels, top-left origin
+  Rect src;  // atlas pixels, top-left origin
   bool flipX = false, flipY = false;
-  Color color;           // multiplies the sprite (or is the fill); alpha included
+  Color color;  // multiplies the sprite (or is the fill); alpha included
   bool clipped = false;
-  Rect clip;             // reference pixels
+  Rect clip;  // reference pixels
   ImageEffect effect;
-  int text = -1;         // index into texts()
+  int text = -1;  // index into texts()
 };
 
 class DrawList {
@@ -55,7 +55,8 @@ class DrawList {
   void AddFilledSprite(const SpriteDef& sprite, Rect local, const Affine2& toScreen, Color color, SortKey key,
                        float amount, bool vertical, const ImageEffect& effect = {}, const Rect* clip = nullptr);
   void AddFill(Rect local, const Affine2& toScreen, Color color, SortKey key, const Rect* clip = nullptr);
-  void AddTextItem(TextStyle style, Rect box, const Affine2& toScreen, float alpha, SortKey key, const Rect* clip = nullptr);
+  void AddTextItem(TextStyle style, Rect box, const Affine2& toScreen, float alpha, SortKey key,
+                   const Rect* clip = nullptr);
 
   const std::vector<DrawItem>& items() const { return items_; }
   const TextStyle& text(int i) const { return texts_.at(static_cast<size_t>(i)); }

@@ -54,7 +54,8 @@ void ImageEffect::Apply(uint8_t* rgba, int width, int height, int pitch) const {
       if (hsv) {
         float h, s, v;
         RgbToHsv(r, gr, b, h, s, v);
-        HsvToRgb(h + hueShift, std::clamp(s * saturation, 0.0f, 1.0f), std::clamp(v * brightness, 0.0f, 1.0f), r, gr, b);
+        HsvToRgb(h + hueShift, std::clamp(s * saturation, 0.0f, 1.0f), std::clamp(v * brightness, 0.0f, 1.0f), r, gr,
+                 b);
       }
       if (g > 0) {
         float lum = 0.299f * r + 0.587f * gr + 0.114f * b;

@@ -7,10 +7,10 @@
 namespace fz {
 
 struct ImageEffect {
-  float grey = 0;          // 0 keeps the colours, 1 is fully grey
-  float hueShift = 0;      // degrees around the colour wheel
-  float saturation = 1;    // multiplier
-  float brightness = 1;    // multiplier of the HSV value
+  float grey = 0;        // 0 keeps the colours, 1 is fully grey
+  float hueShift = 0;    // degrees around the colour wheel
+  float saturation = 1;  // multiplier
+  float brightness = 1;  // multiplier of the HSV value
 
   bool IsIdentity() const { return grey <= 0 && hueShift == 0 && saturation == 1 && brightness == 1; }
   bool operator==(const ImageEffect&) const = default;

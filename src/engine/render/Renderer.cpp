@@ -15,8 +15,7 @@
 
 namespace fz {
 
-Renderer::Renderer(Engine& engine)
-    : engine_(engine), layers_{"Background", "Default", "Foreground", "UI", "Effect"} {
+Renderer::Renderer(Engine& engine) : engine_(engine), layers_{"Background", "Default", "Foreground", "UI", "Effect"} {
   hook_ = engine_.AddHook(FramePhase::Render, [this] { DrawFrame(); });
 }
 

@@ -162,14 +162,14 @@ void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, con
       if (!e) break;
       float tw = e->w / pxPerUnit, th = e->h / pxPerUnit, pad = e->pad / pxPerUnit;
       Rect q{0, 0, tw, th};
-      q.x = st.align == HAlign::Left ? it.local.x - pad
+      q.x = st.align == HAlign::Left    ? it.local.x - pad
             : st.align == HAlign::Right ? it.local.x + it.local.w - tw + pad
-                                         : it.local.x + (it.local.w - tw) / 2;
-      q.y = st.valign == VAlign::Top ? it.local.y + it.local.h - th + pad
+                                        : it.local.x + (it.local.w - tw) / 2;
+      q.y = st.valign == VAlign::Top      ? it.local.y + it.local.h - th + pad
             : st.valign == VAlign::Bottom ? it.local.y - pad
-                                           : it.local.y + (it.local.h - th) / 2;
-      DrawQuad(e->texture, {0, 0, static_cast<float>(e->w), static_cast<float>(e->h)}, q, m, false, false, 1, 1, 1,
-               c.a, true);
+                                          : it.local.y + (it.local.h - th) / 2;
+      DrawQuad(e->texture, {0, 0, static_cast<float>(e->w), static_cast<float>(e->h)}, q, m, false, false, 1, 1, 1, c.a,
+               true);
       break;
     }
   }

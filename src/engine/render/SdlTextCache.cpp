@@ -129,9 +129,9 @@ SdlTextCache::Entry SdlTextCache::Build(const TextStyle& st, float pxPerUnit, Ve
     if (lines[i].empty()) continue;
     SDL_Surface* fill = TTF_RenderUTF8_Blended(font, lines[i].c_str(), Sdl(st.color));
     if (!fill) continue;
-    int x = st.align == HAlign::Left ? outlinePx
+    int x = st.align == HAlign::Left    ? outlinePx
             : st.align == HAlign::Right ? W - outlinePx - fill->w
-                                         : (W - fill->w) / 2;
+                                        : (W - fill->w) / 2;
     int y = outlinePx + static_cast<int>(i) * skip;
     bool blend = false;
     if (outlineFont) {
@@ -158,10 +158,10 @@ const SdlTextCache::Entry* SdlTextCache::Get(const TextStyle& st, float pxPerUni
   if (st.text.empty() || pxPerUnit <= 0) return nullptr;
   Color c = st.color, o = st.outlineColor;
   int boxW = static_cast<int>(box.x * pxPerUnit), boxH = st.bestFit ? static_cast<int>(box.y * pxPerUnit) : 0;
-  std::string key = fmt::format("{}|{:.3f}|{:.2f}|{}|{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{}|{}|{}|{}|{:.2f}|{:.2f}",
-                                st.text, pxPerUnit, st.size, st.bold, c.r, c.g, c.b, st.outline, o.r, o.g, o.b,
-                                static_cast<int>(st.align), st.wrap ? boxW : 0, boxH, st.bestFit, st.minSize,
-                                st.lineSpacing);
+  std::string key =
+      fmt::format("{}|{:.3f}|{:.2f}|{}|{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{}|{}|{}|{}|{:.2f}|{:.2f}",
+                  st.text, pxPerUnit, st.size, st.bold, c.r, c.g, c.b, st.outline, o.r, o.g, o.b,
+                  static_cast<int>(st.align), st.wrap ? boxW : 0, boxH, st.bestFit, st.minSize, st.lineSpacing);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry e = Build(st, pxPerUnit, box);

@@ -21,8 +21,8 @@ class SdlTextCache {
  public:
   struct Entry {
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;      // output pixels
-    int pad = 0;           // outline pixels around the glyphs
+    int w = 0, h = 0;  // output pixels
+    int pad = 0;       // outline pixels around the glyphs
     long long lastUsed = 0;
   };
 

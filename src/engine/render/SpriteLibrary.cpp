@@ -29,7 +29,8 @@ bool ReadEntry(const std::string& name, const nlohmann::json& e, int atlasCount,
   d.y = static_cast<int>(y);
   d.w = static_cast<int>(w);
   d.h = static_cast<int>(h);
-  if (d.atlas < 0 || d.atlas >= atlasCount) return *why = "names atlas " + std::to_string(d.atlas) + ", which is not listed", false;
+  if (d.atlas < 0 || d.atlas >= atlasCount)
+    return *why = "names atlas " + std::to_string(d.atlas) + ", which is not listed", false;
   if (d.w <= 0 || d.h <= 0 || d.x < 0 || d.y < 0) return *why = "has an empty or negative rectangle", false;
   if (d.ppu <= 0) return *why = "has ppu 0 or less", false;
   if (auto it = e.find("pivot"); it != e.end()) {
@@ -40,7 +41,8 @@ bool ReadEntry(const std::string& name, const nlohmann::json& e, int atlasCount,
   if (auto it = e.find("border"); it != e.end()) {
     if (!it->is_array() || it->size() != 4) return *why = "border is not four numbers", false;
     for (int i = 0; i < 4; ++i) {
-      if (!(*it)[i].is_number() || (*it)[i].get<float>() < 0) return *why = "border is not four numbers of 0 or more", false;
+      if (!(*it)[i].is_number() || (*it)[i].get<float>() < 0)
+        return *why = "border is not four numbers of 0 or more", false;
       d.border[i] = (*it)[i].get<float>();
     }
     if (d.border[0] + d.border[2] > d.w || d.border[1] + d.border[3] > d.h)

@@ -31,7 +31,10 @@ class SpriteLibrary {
   bool Parse(std::string_view json, const std::string& artDir, std::string* error = nullptr);
   void Clear();
   void Add(SpriteDef def);
-  void AddAtlas(const std::string& path) { atlases_.push_back(path); ++generation_; }
+  void AddAtlas(const std::string& path) {
+    atlases_.push_back(path);
+    ++generation_;
+  }
 
   // The sprite, or null with one warning per missing name.
   const SpriteDef* Get(std::string_view name) const;

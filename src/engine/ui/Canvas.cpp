@@ -60,7 +60,8 @@ void Canvas::DriveRoot() {
   Vec2 half{0.5f, 0.5f};
   if (!(rt.anchorMin() == half) || !(rt.anchorMax() == half)) rt.SetAnchors(half, half);
   if (!(rt.pivot() == half)) rt.SetPivot(half);
-  if (!(rt.sizeDelta() == Vec2{kReferenceWidth, kReferenceHeight})) rt.SetSizeDelta({kReferenceWidth, kReferenceHeight});
+  if (!(rt.sizeDelta() == Vec2{kReferenceWidth, kReferenceHeight}))
+    rt.SetSizeDelta({kReferenceWidth, kReferenceHeight});
 }
 
 }  // namespace fz

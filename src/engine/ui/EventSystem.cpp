@@ -51,8 +51,7 @@ void EventSystem::Release(bool withClick) {
     if (withClick && click_ && FindHandler<IPointerClickHandler>(RaycastTop(data_.position)) == click_.get())
       Execute<IPointerClickHandler>(click_.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
   }
-  if (dragging_)
-    Execute<IEndDragHandler>(drag_.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+  if (dragging_) Execute<IEndDragHandler>(drag_.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
   press_.reset();
   click_.reset();
   drag_.reset();

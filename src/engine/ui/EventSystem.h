@@ -43,9 +43,9 @@ class EventSystem : public EngineService {
   Input& input_;
   int hook_ = 0;
   float dragThreshold_ = 10;
-  Handle<GameObject> press_;     // took the press (down or click handler)
-  Handle<GameObject> click_;     // the click handler found at the press
-  Handle<GameObject> drag_;      // would take a drag
+  Handle<GameObject> press_;  // took the press (down or click handler)
+  Handle<GameObject> click_;  // the click handler found at the press
+  Handle<GameObject> drag_;   // would take a drag
   bool pressing_ = false;
   bool dragging_ = false;
   PointerEventData data_;

@@ -20,14 +20,22 @@ struct Preset {
   Vec2 min, max;
 };
 constexpr Preset kAnchors[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},   {"top", {0.5f, 1}, {0.5f, 1}},
-    {"bottom", {0.5f, 0}, {0.5f, 0}},         {"left", {0, 0.5f}, {0, 0.5f}},
-    {"right", {1, 0.5f}, {1, 0.5f}},          {"top-left", {0, 1}, {0, 1}},
-    {"top-right", {1, 1}, {1, 1}},            {"bottom-left", {0, 0}, {0, 0}},
-    {"bottom-right", {1, 0}, {1, 0}},         {"stretch", {0, 0}, {1, 1}},
-    {"stretch-top", {0, 1}, {1, 1}},          {"stretch-bottom", {0, 0}, {1, 0}},
-    {"stretch-middle", {0, 0.5f}, {1, 0.5f}}, {"stretch-left", {0, 0}, {0, 1}},
-    {"stretch-right", {1, 0}, {1, 1}},        {"stretch-center", {0.5f, 0}, {0.5f, 1}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
+    {"top", {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}},
+    {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},
+    {"top-left", {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}},
+    {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},
+    {"stretch", {0, 0}, {1, 1}},
+    {"stretch-top", {0, 1}, {1, 1}},
+    {"stretch-bottom", {0, 0}, {1, 0}},
+    {"stretch-middle", {0, 0.5f}, {1, 0.5f}},
+    {"stretch-left", {0, 0}, {0, 1}},
+    {"stretch-right", {1, 0}, {1, 1}},
+    {"stretch-center", {0.5f, 0}, {0.5f, 1}},
 };
 
 void CollectNamed(GameObject& from, const std::string& name, std::vector<GameObject*>& out) {
@@ -98,10 +106,12 @@ void LayoutBuilder::ReadRect(LayoutFields& f, RectTransform& rt) {
   }
   Transform& t = rt.transform();
   if (const nlohmann::json* s = f.Raw("scale")) {
-    if (s->is_number()) t.SetLocalScale({s->get<float>(), s->get<float>(), 1});
+    if (s->is_number())
+      t.SetLocalScale({s->get<float>(), s->get<float>(), 1});
     else if (s->is_array() && s->size() == 2 && (*s)[0].is_number() && (*s)[1].is_number())
       t.SetLocalScale({(*s)[0].get<float>(), (*s)[1].get<float>(), 1});
-    else f.Error("scale must be a number or [x, y]");
+    else
+      f.Error("scale must be a number or [x, y]");
   }
   float r;
   if (f.Number("rotation", &r)) t.SetLocalRotation(r);
@@ -182,7 +192,8 @@ GameObject* LayoutBuilder::Node(const nlohmann::json& j, Transform* parent, cons
   part("scroll", [&](LayoutFields& p) { LayoutWidgetReader::Scroll(p, *go, refs); });
 
   if (const nlohmann::json* kids = f.Raw("children")) {
-    if (!kids->is_array()) f.Error("children must be a list of nodes");
+    if (!kids->is_array())
+      f.Error("children must be a list of nodes");
     else
       for (const auto& k : *kids) Node(k, &go->transform(), here, depth + 1);
   }

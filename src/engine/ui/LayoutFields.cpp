@@ -1,8 +1,7 @@
 #include "engine/ui/LayoutFields.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace fz {
 

@@ -47,7 +47,8 @@ void ReadSelectable(LayoutFields& f, Selectable& s, const RefSink& refs) {
 void LayoutWidgetReader::Canvas(LayoutFields& f, GameObject& go) {
   auto* c = go.AddComponent<fz::Canvas>();
   int mode;
-  if (f.Choice("mode", {"overlay", "camera", "world"}, &mode)) c->SetRenderMode(static_cast<fz::Canvas::RenderMode>(mode));
+  if (f.Choice("mode", {"overlay", "camera", "world"}, &mode))
+    c->SetRenderMode(static_cast<fz::Canvas::RenderMode>(mode));
   std::string layer;
   if (f.String("sortingLayer", &layer)) c->SetSortingLayer(layer);
   int order;
@@ -180,7 +181,8 @@ void LayoutWidgetReader::Scroll(LayoutFields& f, GameObject& go, const RefSink& 
   f.Number("decelerationRate", &s->decelerationRate);
   Handle<ScrollView> h(s);
   std::string name;
-  if (!f.String("content", &name)) f.Error("content must name the widget that scrolls");
+  if (!f.String("content", &name))
+    f.Error("content must name the widget that scrolls");
   else
     refs("content", name, [h](GameObject& g) -> std::string {
       if (h) h->SetContent(&RectTransform::Of(g));

@@ -1,9 +1,8 @@
 #include "engine/ui/Layouts.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -38,14 +37,17 @@ bool Layouts::AddController(const std::string& name, GameObject& obj) {
   return true;
 }
 
-const nlohmann::json* Layouts::Find(const std::string& name, std::vector<std::string>* errors, const std::string& where) {
+const nlohmann::json* Layouts::Find(const std::string& name, std::vector<std::string>* errors,
+                                    const std::string& where) {
   if (auto it = cache_.find(name); it != cache_.end()) return it->second.get();
   std::string path = dir_ + "/" + name + ".json";
   auto text = Files::Read(path);
   std::string why;
   auto j = std::make_shared<nlohmann::json>();
-  if (!text) why = "there is no layout file " + path;
-  else if (!Json::Parse(*text, *j, &why)) why = path + " cannot be read: " + why;
+  if (!text)
+    why = "there is no layout file " + path;
+  else if (!Json::Parse(*text, *j, &why))
+    why = path + " cannot be read: " + why;
   if (!why.empty()) {
     if (errors) errors->push_back(where + ": " + why);
     return nullptr;
@@ -53,7 +55,9 @@ const nlohmann::json* Layouts::Find(const std::string& name, std::vector<std::st
   return (cache_[name] = std::move(j)).get();
 }
 
-Layouts::Result Layouts::Build(const std::string& name, Transform* parent) { return BuildImpl(name, nullptr, parent, {}); }
+Layouts::Result Layouts::Build(const std::string& name, Transform* parent) {
+  return BuildImpl(name, nullptr, parent, {});
+}
 
 Layouts::Result Layouts::BuildFromText(std::string_view text, const std::string& source, Transform* parent) {
   nlohmann::json j;

@@ -9,9 +9,9 @@ namespace fz {
 class GameObject;
 
 struct PointerEventData {
-  Vec2 position;        // reference pixels, origin top left
-  Vec2 delta;           // movement since the last frame
-  Vec2 pressPosition;   // where the pointer went down
+  Vec2 position;                        // reference pixels, origin top left
+  Vec2 delta;                           // movement since the last frame
+  Vec2 pressPosition;                   // where the pointer went down
   GameObject* pointerPress = nullptr;   // the object that took the press
   GameObject* raycastTarget = nullptr;  // topmost raycast target under the pointer
   bool dragging = false;

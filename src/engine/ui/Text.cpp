@@ -11,7 +11,8 @@ void Text::EmitDraws(DrawList& list, const UiDrawContext& ctx) {
   TextStyle s = style_;
   Color c = DrawColor(1);
   s.color = c;
-  list.AddTextItem(std::move(s), rectTransform().rect(), LocalToScreen(ctx.worldToScreen), ctx.alpha, ctx.key, ctx.clip);
+  list.AddTextItem(std::move(s), rectTransform().rect(), LocalToScreen(ctx.worldToScreen), ctx.alpha, ctx.key,
+                   ctx.clip);
 }
 
 }  // namespace fz

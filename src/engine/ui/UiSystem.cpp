@@ -58,7 +58,8 @@ void UiSystem::UpdateLayout() {
 
 SortKey UiSystem::KeyOf(const Canvas& c) const {
   const Canvas& root = *const_cast<Canvas&>(c).rootCanvas();
-  if (root.renderMode() == Canvas::RenderMode::ScreenSpaceOverlay) return {Renderer::kOverlayLayer, c.sortingOrder(), 0};
+  if (root.renderMode() == Canvas::RenderMode::ScreenSpaceOverlay)
+    return {Renderer::kOverlayLayer, c.sortingOrder(), 0};
   Renderer* r = engine_.FindService<Renderer>();
   return {r ? r->SortingLayerIndex(c.sortingLayer()) : 0, c.sortingOrder(), root.transform().position().z};
 }

@@ -50,7 +50,9 @@ class WidgetBinder {
 
   // "Button" for fz::Button.
   template <class T>
-  static std::string TypeName() { return Demangle(typeid(T).name()); }
+  static std::string TypeName() {
+    return Demangle(typeid(T).name());
+  }
   static std::string Demangle(const char* mangled);
 
  private:

@@ -1,9 +1,10 @@
 // The primary pointer and the keys as a frame sees them, from injected events.
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualTimeSource.h"
-#include "engine/input/Input.h"
 
 namespace fz {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(InputTest, DownHeldAndUpLastOneFrameEach) {
   struct Step {
     const char* inject;  // d = down, m = move, u = up, - = nothing
     bool down, held, up;
-  } steps[] = {{"d", true, true, false}, {"-", false, true, false}, {"m", false, true, false},
+  } steps[] = {{"d", true, true, false},  {"-", false, true, false},  {"m", false, true, false},
                {"u", false, false, true}, {"-", false, false, false}, {"du", true, false, true}};
   for (auto& s : steps) {
     for (const char* c = s.inject; *c; ++c) {

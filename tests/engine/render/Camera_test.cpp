@@ -1,9 +1,10 @@
 // The orthographic world camera: 20.48 units tall on 9:16, world and screen both ways, the
 // main camera's choice and the pointer's world position.
+#include "engine/render/Camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "support/UiTestScene.h"
 
 namespace fz {

@@ -1,9 +1,10 @@
 // What a frame would draw, before any pixels: order, 9-slice pieces, fills, flips and the
 // sources that go away.
+#include "engine/render/DrawList.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/UiTestScene.h"
@@ -27,7 +28,7 @@ TEST(DrawList, SortsByLayerThenOrderThenFarthestFirstThenArrival) {
     const char* name;
     SortKey key;
   } in[] = {
-      {"ui", {3, 0, 0}}, {"near", {1, 0, -1}}, {"far", {1, 0, 5}}, {"front", {1, 2, 0}},
+      {"ui", {3, 0, 0}},   {"near", {1, 0, -1}}, {"far", {1, 0, 5}},    {"front", {1, 2, 0}},
       {"back", {0, 9, 0}}, {"first", {1, 0, 0}}, {"second", {1, 0, 0}},
   };
   for (auto& i : in) list.AddFill({0, 0, 1, 1}, id, Color::White(), i.key);

@@ -1,7 +1,7 @@
 // The colour changes baked into sprite copies: grey-out and hue change.
-#include <gtest/gtest.h>
-
 #include "engine/render/ImageEffect.h"
+
+#include <gtest/gtest.h>
 
 namespace fz {
 namespace {

@@ -1,8 +1,8 @@
 // The reference canvas fitted into windows of other shapes: bars on the long sides, and window
 // pixels mapped back to the right reference pixel.
-#include <gtest/gtest.h>
-
 #include "engine/render/Letterbox.h"
+
+#include <gtest/gtest.h>
 
 namespace fz {
 namespace {

@@ -52,8 +52,7 @@ class SoftwareRendererTest : public ::testing::Test {
     auto img = scene_.renderer().RenderImage(1080, 1920, &error);
     EXPECT_TRUE(img) << error;
     if (const char* keep = std::getenv("FUZZLET_KEEP_SCREENS"); keep && img)
-      PngFile::Write(std::string(keep) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                         ".png",
+      PngFile::Write(std::string(keep) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png",
                      *img);
     return img ? *img : RgbaImage();
   }
@@ -69,8 +68,8 @@ TEST_F(SoftwareRendererTest, ATintedImageFillsItsRectangleAndNothingElse) {
   img->SetColor(Color::FromBytes(0xFF, 0x8A, 0x3D));
   RgbaImage out = Render();
   EXPECT_TRUE(Near(PixelAt(out, 540, 960), {0xFF, 0x8A, 0x3D}));
-  EXPECT_TRUE(Near(PixelAt(out, 445, 915), {0xFF, 0x8A, 0x3D}));  // just inside the corner
-  EXPECT_TRUE(Near(PixelAt(out, 436, 960), PixelAt(sky, 436, 960)));  // just outside the left edge
+  EXPECT_TRUE(Near(PixelAt(out, 445, 915), {0xFF, 0x8A, 0x3D}));        // just inside the corner
+  EXPECT_TRUE(Near(PixelAt(out, 436, 960), PixelAt(sky, 436, 960)));    // just outside the left edge
   EXPECT_TRUE(Near(PixelAt(out, 540, 1014), PixelAt(sky, 540, 1014)));  // below
 }
 
@@ -153,6 +152,25 @@ TEST_F(SoftwareRendererTest, AScreenshotIsAPngOfTheAskedSize) {
   EXPECT_EQ(img->width, 540);
   EXPECT_EQ(img->height, 960);
   EXPECT_TRUE(Near(PixelAt(*img, 270, 480), {255, 255, 255}));
+}
+
+TEST_F(SoftwareRendererTest, AWideOutputLetterboxesTheCanvasBetweenBlackBars) {
+  const Rgb orange{0xFF, 0x8A, 0x3D};
+  scene_.MakeWidget("w", canvas_, {0, 0}, {1080, 1920})
+      ->AddComponent<Image>("ui/white")
+      ->SetColor(Color::FromBytes(0xFF, 0x8A, 0x3D));
+  scene_.MakeWidget("dot", canvas_, {-540 + 50, 960 - 50}, {100, 100})->AddComponent<Image>("ui/white");
+  std::string error;
+  auto img = scene_.renderer().RenderImage(1600, 900, &error);
+  ASSERT_TRUE(img) << error;
+  if (const char* keep = std::getenv("FUZZLET_KEEP_SCREENS")) PngFile::Write(std::string(keep) + "/wide.png", *img);
+  // The canvas is 506.25 x 900 in the middle; the 100 px square (47 px here) is its top-left corner.
+  int left = static_cast<int>((1600 - 506.25f) / 2);
+  EXPECT_TRUE(Near(PixelAt(*img, left + 10, 10), {255, 255, 255}));
+  EXPECT_TRUE(Near(PixelAt(*img, left + 60, 60), orange));
+  EXPECT_TRUE(Near(PixelAt(*img, left + 500, 890), orange));
+  EXPECT_TRUE(Near(PixelAt(*img, left - 3, 450), {0, 0, 0}));
+  EXPECT_TRUE(Near(PixelAt(*img, left + 510, 450), {0, 0, 0}));
 }
 
 }  // namespace

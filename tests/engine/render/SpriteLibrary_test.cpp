@@ -1,9 +1,10 @@
 // Reading the art index: good entries, bad ones named and skipped, and the quiet and warning
 // lookups.
+#include "engine/render/SpriteLibrary.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/SpriteLibrary.h"
 
 namespace fz {
 namespace {
@@ -45,8 +46,10 @@ TEST(SpriteLibrary, NamesAndSkipsBadEntries) {
   for (auto& c : cases) {
     SpriteLibrary lib;
     std::string error;
-    std::string json = std::string(R"({"atlases": ["a.png"], "sprites": {"good": {"atlas": 0, "x": 0, "y": 0, "w": 8, "h": 8}, "bad": )") +
-                       c.entry + "}}";
+    std::string json =
+        std::string(
+            R"({"atlases": ["a.png"], "sprites": {"good": {"atlas": 0, "x": 0, "y": 0, "w": 8, "h": 8}, "bad": )") +
+        c.entry + "}}";
     EXPECT_FALSE(lib.Parse(json, "/art", &error)) << c.entry;
     EXPECT_NE(error.find("'bad'"), std::string::npos) << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;

@@ -1,8 +1,9 @@
 // A button's look: it squashes while pressed and comes back, swaps to its pressed sprite, and
 // shows its disabled look whenever it takes no input, also through a canvas group.
+#include "engine/ui/Button.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/UiTestScene.h"

@@ -1,13 +1,14 @@
 // Layout files: a widget tree with names, rectangles, parts and references; controllers bound
 // by name before they wake; and every kind of mistake failing the load with its name in the
 // message and nothing left behind.
+#include "engine/ui/Layouts.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBound.h"
-#include "engine/ui/Layouts.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -98,13 +99,17 @@ TEST_F(LayoutsTest, AMissingOrMistypedWidgetFailsTheLoadNamingIt) {
     std::vector<std::string> says;
   } cases[] = {
       {"widget renamed", "\"name\": \"btnOk\"", "\"name\": \"btnOK\"", {"'btnOk'", "Button", "there is none"}},
-      {"widget of the wrong kind", R"("image": {"sprite": "ui/button_primary", "type": "sliced"}, "button": {"pressedSprite": "ui/button_primary_pressed"})",
-       R"("image": {"sprite": "ui/button_primary"})", {"'btnOk'", "has no Button"}},
+      {"widget of the wrong kind",
+       R"("image": {"sprite": "ui/button_primary", "type": "sliced"}, "button": {"pressedSprite": "ui/button_primary_pressed"})",
+       R"("image": {"sprite": "ui/button_primary"})",
+       {"'btnOk'", "has no Button"}},
       {"two widgets of one name", "\"name\": \"b\"", "\"name\": \"txtTitle\"", {"'txtTitle'", "2 widgets"}},
       {"misspelt key", "\"pressedSprite\"", "\"pressSprite\"", {"btnOk", "unknown key 'pressSprite'"}},
       {"bad colour", "\"#FFF8EC\"", "\"cream\"", {"Panel", "color"}},
       {"reference to nothing", "\"fill\": \"fill\"", "\"fill\": \"bar\"", {"level", "'bar'"}},
-      {"reference of the wrong kind", "\"group\": \"Tabs\", \"isOn\"", "\"group\": \"a\", \"isOn\"",
+      {"reference of the wrong kind",
+       "\"group\": \"Tabs\", \"isOn\"",
+       "\"group\": \"a\", \"isOn\"",
        {"'a'", "toggleGroup"}},
       {"unknown controller", "\"NoticeController\"", "\"NoticeControler\"", {"NoticeControler", "not registered"}},
       {"bad anchor", "\"anchor\": \"center\"", "\"anchor\": \"middle\"", {"Panel", "anchor"}},
@@ -125,7 +130,8 @@ TEST_F(LayoutsTest, IncludesOtherLayoutsAndLoadsFilesByName) {
   ASSERT_TRUE(Files::WriteDurable(dir_ / "list.json", R"({"name": "List", "canvas": {}, "children": [
       {"name": "first", "layout": "cell", "rect": {"pos": [0, 100], "size": [200, 50]}},
       {"name": "second", "layout": "cell"}]})"));
-  ASSERT_TRUE(Files::WriteDurable(dir_ / "loop.json", R"({"name": "Loop", "children": [{"name": "x", "layout": "loop"}]})"));
+  ASSERT_TRUE(
+      Files::WriteDurable(dir_ / "loop.json", R"({"name": "Loop", "children": [{"name": "x", "layout": "loop"}]})"));
   EXPECT_EQ(layouts().Names(), (std::vector<std::string>{"cell", "list", "loop"}));
   Layouts::Result r = layouts().Build("list");
   ASSERT_TRUE(r) << r.error;
@@ -149,7 +155,8 @@ TEST_F(LayoutsTest, AControllerAddedByCodeIsBoundLikeANamedOne) {
   auto* c = layouts().BuildWith<NoticeController>("bare", nullptr, &error);
   ASSERT_NE(c, nullptr) << error;
   EXPECT_NE(c->btnOk, nullptr);
-  ASSERT_TRUE(Files::WriteDurable(dir_ / "short.json", R"({"name": "Short", "children": [{"name": "txtTitle", "text": {}}]})"));
+  ASSERT_TRUE(
+      Files::WriteDurable(dir_ / "short.json", R"({"name": "Short", "children": [{"name": "txtTitle", "text": {}}]})"));
   EXPECT_EQ(layouts().BuildWith<NoticeController>("short", nullptr, &error), nullptr);
   EXPECT_NE(error.find("'btnOk'"), std::string::npos) << error;
 }

@@ -1,8 +1,9 @@
 // Rectangles placed by anchors, pivot and size; the size utilities; and moves made on the
 // Transform itself.
+#include "engine/ui/RectTransform.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformExtensions.h"
 #include "support/UiTestScene.h"
 

@@ -1,12 +1,13 @@
 // The vertical scroll view: it clips its rows to the viewport, follows a drag, stops at its
 // edges, glides after a release, and keeps short content at the top.
+#include "engine/ui/ScrollView.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "support/UiTestScene.h"
 
 namespace fz {

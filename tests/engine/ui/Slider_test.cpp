@@ -1,10 +1,11 @@
 // Sliders: the value kept in range, the fill and handle following it, and the pointer setting
 // it only while the slider takes input.
+#include "engine/ui/Slider.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "support/UiTestScene.h"
 
 namespace fz {

@@ -1,8 +1,9 @@
 // Toggles alone and in groups: a group without switch-off keeps exactly one on.
+#include "engine/ui/Toggle.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "support/UiTestScene.h"
 
