@@ -115,6 +115,28 @@ TEST_F(SoftwareRendererTest, TextDrawsInsideItsBoxInItsColour) {
   EXPECT_TRUE(dark);
 }
 
+TEST_F(SoftwareRendererTest, WrappedOrFittedTextStaysInsideItsBox) {
+  RgbaImage sky = Render();
+  struct Case {
+    const char* what;
+    bool wrap, bestFit;
+  } cases[] = {{"wrapped", true, false}, {"shrunk to fit", false, true}};
+  for (auto& c : cases) {
+    // A 300 x 200 box at the centre (x 390..690, y 860..1060) and a sentence too long for a line.
+    GameObject* w = scene_.MakeWidget(c.what, canvas_, {0, 0}, {300, 200});
+    auto* t = w->AddComponent<Text>("A fuzzy friend hatched from the egg today");
+    t->SetFontSize(40);
+    t->SetWrap(c.wrap);
+    t->SetBestFit(c.bestFit, 10);
+    t->SetOutline(3, Color::White());
+    RgbaImage out = Render();
+    EXPECT_GT(Painted(out, sky, 390, 860, 690, 1060), 1500) << c.what;
+    EXPECT_EQ(Painted(out, sky, 0, 0, 385, 1920), 0) << c.what;
+    EXPECT_EQ(Painted(out, sky, 695, 0, 1080, 1920), 0) << c.what;
+    scene_.engine().DestroyNow(w);
+  }
+}
+
 TEST_F(SoftwareRendererTest, AMaskClipsWhatLiesOutsideIt) {
   RgbaImage sky = Render();
   GameObject* mask = scene_.MakeWidget("viewport", canvas_, {0, 0}, {200, 200});

@@ -2,6 +2,7 @@
 // pass them, drags cancel presses, and the over-UI test play input relies on.
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,6 +55,36 @@ TEST_F(EventSystemTest, AClickReachesTheTopmostTargetAndNotTheOneBelow) {
   label->SetRaycastTarget(true);  // now the label is hit, and the click bubbles up to the button
   scene_.Tap({540 + 120, 960});
   EXPECT_EQ(below, 3);
+}
+
+TEST_F(EventSystemTest, AnInvisibleImageStillSwallowsThePointer) {
+  int clicks = 0;
+  MakeButton("under", canvas_, {0, 0}, {300, 300}, &clicks);
+  GameObject* mask = scene_.MakeWidget("TransparentMask", canvas_, {0, 0}, {1080, 1920});
+  mask->AddComponent<Image>()->SetColor({1, 1, 1, 0});
+  scene_.Tap({540, 960});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(scene_.events().IsPointerOverGameObject({10, 10}));
+  mask->SetActive(false);
+  scene_.Tap({540, 960});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AButtonOnAWorldCanvasIsHitWhereTheCameraShowsIt) {
+  GameObject* cam = scene_.engine().CreateGameObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({1, 0, -10});
+  cam->AddComponent<Camera>();
+  GameObject* world = scene_.MakeCanvas("OverCreature", Canvas::RenderMode::WorldSpace);
+  world->transform().SetPosition({2, -3, 0});
+  world->transform().SetLocalScale({0.01f, 0.01f, 1});
+  int clicks = 0;
+  MakeButton("btnInfo", world, {0, 0}, {100, 100}, &clicks);  // one world unit square
+  Vec2 at = cam->GetComponent<Camera>()->view().WorldToScreen({2.4f, -3.4f});
+  scene_.Tap(at);
+  EXPECT_EQ(clicks, 1);
+  scene_.Tap(cam->GetComponent<Camera>()->view().WorldToScreen({2.6f, -3}));
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, ANonInteractableGroupBlocksClicksButStillDraws) {
