@@ -53,7 +53,7 @@ void ContactSheet::Write(const std::string& path, const std::vector<Sprite>& all
   std::string group;
   for (size_t i = 0; i < sprites.size(); ++i) {
     std::string g = GroupOf(sprites[i]->name);
-    if (i > 0 && (g != group || col == kColumns)) {
+    if (i > 0 && ((prefix.empty() && g != group) || col == kColumns)) {
       col = 0;
       ++row;
     }

@@ -1,7 +1,5 @@
 #include "ArtSet.h"
 namespace art {
-void ElementArt::Add(SpriteList&) {}
-void PrizeArt::Add(SpriteList&) {}
 void MachineArt::Add(SpriteList&) {}
 void CharacterArt::Add(SpriteList&, const std::vector<CharacterSpec>&) {}
 void UiArt::Add(SpriteList&) {}
