@@ -1,6 +1,7 @@
 // fuzzlet_art: draws every sprite of the game into atlases with an index, plus a contact
 // sheet. Usage: fuzzlet_art --out DIR [--fuzzlets FILE] [--characters FILE] [--sheet FILE]
-//               [--threads N] [--dump DIR PREFIX]
+//               [--threads N] [--dump DIR PATTERNS] [--list]
+// --list prints the sprite names without drawing; --dump writes single sprites and a preview.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@ namespace {
 struct Options {
   std::string out, fuzzlets, characters, sheet, dumpDir, dumpPrefix;
   int threads = 0;
+  bool list = false;
 };
 
 bool Parse(int argc, char** argv, Options* o) {
@@ -40,10 +42,14 @@ bool Parse(int argc, char** argv, Options* o) {
       continue;
     }
     if (a == "--dump" && next(&o->dumpDir) && next(&o->dumpPrefix)) continue;
+    if (a == "--list") {
+      o->list = true;
+      continue;
+    }
     std::fprintf(stderr, "fuzzlet_art: unknown or incomplete argument '%s'\n", a.c_str());
     return false;
   }
-  return !o->out.empty();
+  return o->list || !o->out.empty();
 }
 
 }  // namespace
@@ -53,7 +59,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, &o)) {
     std::fprintf(stderr,
                  "usage: fuzzlet_art --out DIR [--fuzzlets FILE] [--characters FILE] [--sheet FILE] "
-                 "[--threads N] [--dump DIR PREFIX]\n");
+                 "[--threads N] [--dump DIR PATTERNS] [--list]\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
@@ -72,6 +78,11 @@ int main(int argc, char** argv) {
       characters.push_back(c);
     }
     art::SpriteList list = art::ArtSet::Build(creatures, characters);
+    if (o.list) {
+      // Names only, nothing drawn: what the index would hold.
+      for (const art::Sprite& s : list.items()) std::printf("%s\n", s.name.c_str());
+      return 0;
+    }
     int threads = o.threads > 0 ? o.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::vector<art::Image> images = art::Renderer::RenderAll(list.items(), threads);
     int pages = art::AtlasWriter::Write(o.out, list.items(), images, threads);
