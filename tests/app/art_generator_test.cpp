@@ -5,11 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -112,21 +113,42 @@ const char* const kNineSlices[] = {"ui/panel", "ui/popup", "ui/button_primary", 
                                    "ui/slider_back", "ui/slider_fill", "ui/scroll_back", "ui/scroll_handle",
                                    "ui/tab", "ui/tab_selected", "ui/slot", "ui/bubble", "ui/top_bar", "ui/ribbon"};
 
+bool IsWord(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// "group/name" with one of the sprite groups.
+bool IsShapedName(const std::string& s) {
+  static const std::set<std::string> groups{"fuzzlet", "stone", "type", "type_square", "prize", "fx",
+                                            "item", "boost", "machine", "bg", "character", "ui",
+                                            "icon", "splash", "story", "app"};
+  size_t slash = s.find('/');
+  return slash != std::string::npos && groups.count(s.substr(0, slash)) && IsWord(s.substr(slash + 1));
+}
+
+bool IsPictureKey(const std::string& key) {
+  for (const char* w : {"icon", "Icon", "sprite", "Sprite", "image", "Image", "boostShop"})
+    if (key.find(w) != std::string::npos) return true;
+  return false;
+}
+
+// Whether `s` is `prefix` followed by digits only.
+bool IsNumbered(const std::string& s, const std::string& prefix) {
+  return s.rfind(prefix, 0) == 0 && s.size() > prefix.size() &&
+         std::all_of(s.begin() + prefix.size(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // Strings in a data file that name sprites: any "group/name" of the sprite groups, and any
 // value with a slash under a picture-like key.
 void CollectSpriteNames(const json& v, const std::string& key, std::set<std::string>& out) {
-  static const std::regex shaped(
-      "^(fuzzlet|stone|type|type_square|prize|fx|item|boost|machine|bg|character|ui|icon|splash|story|app)/"
-      "[A-Za-z0-9_]+$");
-  static const std::regex pictureKey("(icon|Icon|sprite|Sprite|image|Image|boostShop)[A-Za-z]*$");
   if (v.is_object()) {
     for (auto it = v.begin(); it != v.end(); ++it) CollectSpriteNames(it.value(), it.key(), out);
   } else if (v.is_array()) {
     for (const json& e : v) CollectSpriteNames(e, key, out);
   } else if (v.is_string()) {
     std::string s = v.get<std::string>();
-    bool named = std::regex_match(s, shaped) ||
-                 (std::regex_search(key, pictureKey) && s.find('/') != std::string::npos && s.find('.') == std::string::npos);
+    bool named = IsShapedName(s) ||
+                 (IsPictureKey(key) && s.find('/') != std::string::npos && s.find('.') == std::string::npos);
     if (named) out.insert(s);
   }
 }
@@ -260,8 +282,8 @@ TEST(ArtCatalog, DrawsWhatTheCatalogListsOrTheDefaults) {
     std::set<std::string> names = Lines(r.out);
     int creatures = 0, characters = 0;
     for (const std::string& n : names) {
-      if (std::regex_match(n, std::regex("fuzzlet/[0-9]+"))) ++creatures;
-      if (std::regex_match(n, std::regex("character/[0-9]+"))) ++characters;
+      if (IsNumbered(n, "fuzzlet/")) ++creatures;
+      if (IsNumbered(n, "character/")) ++characters;
     }
     EXPECT_EQ(creatures, c.creatures) << c.label;
     EXPECT_EQ(characters, c.characterCount) << c.label;
