@@ -1,0 +1,22 @@
+#pragma once
+// The playable characters in display order and the gacha price. The cat is id 37.
+#include <vector>
+
+#include "game/data/CharacterInfo.h"
+
+namespace fz {
+
+struct CharacterInfos {
+  static constexpr int CAT_ID = 37;
+  int gachaPrice = 0;  // diamonds
+  std::vector<CharacterInfo> characterInfos;
+
+  // The first character with this id, or null.
+  const CharacterInfo* Find(int id) const {
+    for (const CharacterInfo& c : characterInfos)
+      if (c.id == id) return &c;
+    return nullptr;
+  }
+};
+
+}  // namespace fz
