@@ -16,6 +16,9 @@ constexpr int kLabel = 18;
 std::string GroupOf(const std::string& name) {
   std::string g = name.substr(0, name.find('/'));
   if (g == "fuzzlet" && name.size() > 6 && name.compare(name.size() - 6, 6, "_white") == 0) g += "_white";
+  // Families whose sprites interleave share a section.
+  if (g == "stone" || g == "type" || g == "type_square") return "element";
+  if (g == "prize" || g == "fx" || g == "item" || g == "boost") return "prize";
   return g;
 }
 }  // namespace
