@@ -123,7 +123,10 @@ void AnimalEars(cairo_t* cr, const CharacterSpec& s, const Kind& k, double cx, d
 void Head(cairo_t* cr, const CharacterSpec& s, Mood mood, double cx, double cy, double r) {
   Kind k = KindOf(s);
   double wind = mood == Mood::SkyDive ? 1 : 0;
-  Color hair = s.kind == "girl" ? Color::Hex(0xB5651D) : Color::Hex(0x5B3A22);
+  // Two people of one kind still differ by their hair.
+  static const uint32_t hairs[] = {0x5B3A22, 0xB5651D, 0x2E2A33, 0xE0A84F, 0x8A3B2E, 0x6B4F8A};
+  Color hair = Color::Hex(hairs[(s.index + (s.kind == "girl" ? 1 : 0)) % 6]);
+  if (s.index < 2) hair = s.kind == "girl" ? Color::Hex(0xB5651D) : Color::Hex(0x5B3A22);
   if (k.human && s.kind == "girl") {
     // Pigtails behind the head, lifted by the wind in the dive.
     for (int side = -1; side <= 1; side += 2) {
