@@ -176,10 +176,12 @@ TEST(ArtIndex, HoldsEveryNameTheGameAsksFor) {
   // Every creature of the catalog (or of the default list when there is none yet).
   std::vector<int> ids;
   std::string catalog = ReadAll(kSource / "assets" / "catalog" / "fuzzlets.json");
-  if (!catalog.empty())
-    for (const json& f : json::parse(catalog).at("fuzzletInfos")) ids.push_back(f.at("id").get<int>());
-  else
+  if (!catalog.empty()) {
+    json doc = json::parse(catalog);
+    for (const json& f : doc.at("fuzzletInfos")) ids.push_back(f.at("id").get<int>());
+  } else {
     for (int i = 1; i <= 128; ++i) ids.push_back(i);
+  }
   for (int id : ids)
     for (const char* v : {"", "_avatar", "_white"}) {
       std::string name = "fuzzlet/" + std::to_string(id) + v;
