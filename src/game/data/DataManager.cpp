@@ -49,6 +49,8 @@ State& Configured() {
   if (!s.configured) {
     if (!s.warnedUnconfigured) Log::Warning("the player data is used before it was set up; using defaults");
     s.warnedUnconfigured = true;
+    s.setup.persistentDataDirectory = Paths::Resolve(std::nullopt).dataDir;
+    s.configured = true;
     BuildContext(s);
   }
   return s;
@@ -240,9 +242,11 @@ void DataManager::Save() {
   std::string dir = GetApplicationPersistentPath();
   if (!s.instance) {
     Log::Warning("there is no player data to save");
+  } else if (dir.empty()) {
+    Log::Error("there is no directory to save the player data in");
   } else {
     std::string bytes = SaveFile::Scramble(s.instance->ToJson(), PassPhrase());
-    if (!dir.empty()) Files::MakeDirectories(dir);
+    Files::MakeDirectories(dir);
     SaveFile(dir).Write(bytes, s.setup.saveStepHook);
   }
   Log::Error("Save time = {}", Stopwatch().Seconds() - start);
@@ -250,7 +254,8 @@ void DataManager::Save() {
 
 void DataManager::Load() {
   State& s = Configured();
-  SaveFile file(GetApplicationPersistentPath());
+  std::string dir = GetApplicationPersistentPath();
+  SaveFile file(dir);
   if (s.instance) {
     Log::Info("Already loaded");
     return;
@@ -268,13 +273,15 @@ void DataManager::Load() {
     if (auto kept = Files::SetAside(path)) Log::Warning("the unreadable file is kept as {}", *kept);
   };
 
+  // Without a directory there is nothing to read: the new player lives in memory only.
+  bool haveDir = !dir.empty();
   std::unique_ptr<DataManager> loaded;
-  if (Files::Exists(file.savePath())) {
+  if (haveDir && Files::Exists(file.savePath())) {
     loaded = read(file.savePath());
     if (!loaded) setAside(file.savePath());
   }
   bool fromBackup = false;
-  if (!loaded && Files::Exists(file.backupPath())) {
+  if (!loaded && haveDir && Files::Exists(file.backupPath())) {
     loaded = read(file.backupPath());
     fromBackup = loaded != nullptr;
     if (!loaded) setAside(file.backupPath());
@@ -288,7 +295,7 @@ void DataManager::Load() {
   } else {
     ResetToDefault();
     // Continue with what the file holds, as every later start will.
-    if (auto back = read(file.savePath())) Install(std::move(back));
+    if (auto back = haveDir ? read(file.savePath()) : nullptr) Install(std::move(back));
   }
   Log::Error("Load time = {}", Stopwatch().Seconds() - start);
 }

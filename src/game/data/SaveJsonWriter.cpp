@@ -23,6 +23,7 @@ void SaveJsonWriter::Close(char c) {
 
 void SaveJsonWriter::Key(std::string_view name) {
   BeforeValue();
+  needComma_ = false;
   String(name);
   out_ += ':';
   needComma_ = false;
