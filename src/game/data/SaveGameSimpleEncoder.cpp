@@ -1,5 +1,7 @@
 #include "game/data/SaveGameSimpleEncoder.h"
 
+#include <algorithm>
+
 namespace fz {
 
 std::u16string SaveGameSimpleEncoder::EncryptDecrypt(std::u16string_view data, std::u16string_view password) {
@@ -23,8 +25,15 @@ std::optional<std::string> SaveGameSimpleEncoder::EncryptDecryptText(std::string
   };
   if (password.empty()) return fail("the pass phrase is empty");
   if (IsAscii(utf8) && IsAscii(password)) {
+    // The key repeated into a block a whole number of phrases long, so the inner loop is
+    // a plain XOR of two arrays.
+    std::string block;
+    while (block.size() < 1024) block += password;
     std::string out(utf8);
-    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(out[i] ^ password[i % password.size()]);
+    for (size_t i = 0; i < out.size(); i += block.size()) {
+      size_t m = std::min(block.size(), out.size() - i);
+      for (size_t j = 0; j < m; ++j) out[i + j] = static_cast<char>(out[i + j] ^ block[j]);
+    }
     return out;
   }
   auto data16 = Utf8ToUtf16(utf8);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace fz {
 
@@ -89,49 +88,59 @@ void SaveJsonWriter::AppendFloat(std::string& out, double v) {
     out += "0.0";
     return;
   }
-  // The shortest digits come from to_chars as "d[.ddd]e[+-]XX"; re-lay them out.
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  std::string_view sci(buf, static_cast<size_t>(r.ptr - buf));
-  bool negative = !sci.empty() && sci[0] == '-';
-  if (negative) sci.remove_prefix(1);
-  size_t e = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e))
-    if (c != '.') digits += c;
-  int exp10 = std::atoi(std::string(sci.substr(e + 1)).c_str());
+  // The shortest digits come from to_chars as "-d.ddde-XX"; lay them out again.
+  char sci[40];
+  char* end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
+  const char* p = sci;
+  bool negative = *p == '-';
+  if (negative) ++p;
+  char digits[32];
+  int n = 0;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') digits[n++] = *p;
+  ++p;
+  bool expNegative = *p == '-';
+  int exp10 = 0;
+  for (++p; p < end; ++p) exp10 = exp10 * 10 + (*p - '0');
+  if (expNegative) exp10 = -exp10;
 
-  size_t start = out.size();
-  if (negative) out += '-';
+  char buf[48];
+  char* o = buf;
+  if (negative) *o++ = '-';
+  bool hasPointOrE = true;
   if (exp10 > -5 && exp10 <= 14) {
     if (exp10 < 0) {
-      out += "0.";
-      out.append(static_cast<size_t>(-exp10 - 1), '0');
-      out += digits;
+      *o++ = '0';
+      *o++ = '.';
+      for (int i = 0; i < -exp10 - 1; ++i) *o++ = '0';
+      for (int i = 0; i < n; ++i) *o++ = digits[i];
     } else {
-      size_t whole = static_cast<size_t>(exp10) + 1;
-      if (digits.size() <= whole) {
-        out += digits;
-        out.append(whole - digits.size(), '0');
+      int whole = exp10 + 1;
+      for (int i = 0; i < whole; ++i) *o++ = i < n ? digits[i] : '0';
+      if (n > whole) {
+        *o++ = '.';
+        for (int i = whole; i < n; ++i) *o++ = digits[i];
       } else {
-        out.append(digits, 0, whole);
-        out += '.';
-        out.append(digits, whole, std::string::npos);
+        hasPointOrE = false;
       }
     }
   } else {
-    out += digits[0];
-    if (digits.size() > 1) {
-      out += '.';
-      out.append(digits, 1, std::string::npos);
+    *o++ = digits[0];
+    if (n > 1) {
+      *o++ = '.';
+      for (int i = 1; i < n; ++i) *o++ = digits[i];
     }
-    out += 'E';
-    out += exp10 < 0 ? '-' : '+';
-    int a = std::abs(exp10);
-    if (a < 10) out += '0';
-    out += std::to_string(a);
+    *o++ = 'E';
+    *o++ = exp10 < 0 ? '-' : '+';
+    int a = exp10 < 0 ? -exp10 : exp10;
+    if (a < 10) *o++ = '0';
+    o = std::to_chars(o, buf + sizeof buf, a).ptr;
   }
-  if (out.find_first_of(".E", start) == std::string::npos) out += ".0";
+  if (!hasPointOrE) {
+    *o++ = '.';
+    *o++ = '0';
+  }
+  out.append(buf, o);
 }
 
 }  // namespace fz

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "DataTestSupport.h"
+#include "game/data/GameInformation.h"
 
 namespace fz::datatest {
 namespace {
@@ -220,6 +221,33 @@ TEST_F(DataManagerTest, TheResetCountsStartAgainOnANewDayOnly) {
     EXPECT_EQ(d.countResetMachineByGold, c.zeroed ? 0 : 2) << c.name;
     EXPECT_EQ(d.lastResetMachineByVideoDate, clock.Now().Date()) << c.name;
   }
+}
+
+// The game's own catalog, found through GameInformation as in the game.
+TEST_F(DataManagerTest, WithTheGameCatalogANewPlayerIsReadyForEveryScreen) {
+  GameInformation::ResetForTest();
+  GameInformation info;
+  std::string error;
+  ASSERT_TRUE(info.LoadFrom(FUZZLET_ASSET_DIR, &error)) << error;
+  DataManager::ResetForTest();
+  DataManagerSetup s = MakeSetup();
+  s.catalog = nullptr;
+  DataManager::SetUp(s);
+  DataManager& d = DataManager::Instance();
+  EXPECT_EQ(d.unlockedFuzzlets.vector(), std::vector<int>{info.fuzzletInfos.fuzzletInfos.front().id});
+  EXPECT_EQ(d.fuzzletBagData->slotDatas.count(), info.fuzzletBagInfo.capacity());
+  EXPECT_EQ(d.battleData->boostDatas.size(), info.battleInfo.boostInfos.size());
+  d.missionData->CheckAndGenerateMissions();
+  ASSERT_GE(d.missionData->missions.size(), 4u);
+  EXPECT_EQ(d.missionData->missions.back()->type, MissionType::FinishAllMission);
+  EXPECT_EQ(d.missionData->missions.back()->valueTarget, 3);
+  d.spinnerData->CheckAndResetData();
+  EXPECT_EQ(d.spinnerData->slotDatas.size(), info.spinnerInfo.slotInfos.size());
+  d.bagShopStoneData->CheckAndResetData();
+  EXPECT_EQ(d.bagShopStoneData->packageDatas.count(), info.bagShopStoneInfo.numberOfStonePack);
+  d.characterData->InitCharacterAtIndex(0);
+  EXPECT_EQ(d.characterData->equipedCharacter, info.characterInfos.characterInfos.front().id);
+  GameInformation::ResetForTest();
 }
 
 TEST(FuzzletLevels, StatsOfALevelComeBackWhenTheLevelIsLowered) {
