@@ -39,7 +39,7 @@ void FuzzletData::RandomAttackAndHp(Random& random) {
   oldHps.clear();
   attack = 5;
   hp = 10;
-  for (int i = 0; i < level; ++i) AddStatsForOneLevel(random);
+  for (int i = 0, n = std::min(level, LEVEL_LIMIT); i < n; ++i) AddStatsForOneLevel(random);
 }
 
 void FuzzletData::InitIfNeeded(Random& random) {
@@ -48,9 +48,9 @@ void FuzzletData::InitIfNeeded(Random& random) {
 
 void FuzzletData::SetLevel(int value, Random& random) {
   // There is no level below 1; a lower value would index before the history's start.
-  value = std::max(value, 1);
+  value = std::clamp(value, 1, LEVEL_LIMIT);
   if (value > level) {
-    for (int l = level + 1; l <= value; ++l) {
+    for (int l = std::max(level, 0) + 1; l <= value; ++l) {
       level = l;
       AddStatsForOneLevel(random);
     }

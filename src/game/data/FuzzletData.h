@@ -51,6 +51,9 @@ class FuzzletData {
 
   // Below this a creature's attack counts as never drawn.
   static constexpr float UNSET_ATTACK = 0.1f;
+  // No form reaches this; stats are never drawn beyond it, so an absurd level in a
+  // hand-edited file cannot stall the start for hours.
+  static constexpr int LEVEL_LIMIT = 1000;
 };
 
 }  // namespace fz

@@ -316,6 +316,32 @@ TEST(FuzzletLevels, FreshStatsAtLevelOneStayInsideTheirRanges) {
   }
 }
 
+// A hand-edited level must not make the start draw stats for hours.
+TEST(FuzzletLevels, AbsurdLevelsAreDrawnOnlyUpToTheLevelLimit) {
+  struct Case {
+    const char* name;
+    int level;
+    int setTo;
+    int wantLevel;
+    size_t wantHistory;
+  };
+  const Case cases[] = {
+      {"fresh stats at a huge level", INT_MAX, 0, INT_MAX, FuzzletData::LEVEL_LIMIT},
+      {"raising to a huge level", 1, INT_MAX, FuzzletData::LEVEL_LIMIT, FuzzletData::LEVEL_LIMIT},
+      {"raising from a hugely negative level", INT_MIN, 3, 3, 3},
+  };
+  for (const Case& c : cases) {
+    Random random(3);
+    FuzzletData f;
+    f.fuzzletId = 1;
+    f.level = c.level;
+    f.InitIfNeeded(random);
+    if (c.setTo != 0) f.SetLevel(c.setTo, random);
+    EXPECT_EQ(f.level, c.wantLevel) << c.name;
+    EXPECT_EQ(f.oldAttacks.size(), c.wantHistory) << c.name;
+  }
+}
+
 TEST(FuzzletLevels, ResetEmptiesThePlaceButKeepsItsHistoryAndLock) {
   Random random(1);
   FuzzletData f(true);
