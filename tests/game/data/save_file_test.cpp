@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -41,6 +42,39 @@ TEST_F(SaveFileTest, AFreshStartWritesAPlainAsciiSaveThatBeginsWithTheTutorialSt
   EXPECT_FALSE(dir.Has("PlayerInfo.tmp"));
 }
 
+// What a curious player can do with the file: the known start gives the key away.
+TEST_F(SaveFileTest, AGameSaveDecryptsWithTheKeyRecoveredFromItsKnownStart) {
+  DataManager& d = DataManager::Instance();
+  d.soundVolume = 0.5f;
+  d.musicVolume = 1e-7f;
+  d.resetTime = DateTime::FromCivil(2024, 12, 31, 23, 5, 0);
+  d.AddStone(StoneType::Fire, 12);
+  DataManager::Save();
+  std::string file = dir.Read("PlayerInfo.dat");
+  const std::string known = R"({"tutorialSt)";
+  std::string key;
+  for (size_t i = 0; i < known.size(); ++i) key += static_cast<char>(file[i] ^ known[i]);
+  std::string json = SaveFile::Scramble(file, key);
+  auto j = nlohmann::ordered_json::parse(json);
+  EXPECT_EQ(j.begin().key(), "tutorialStage");
+  EXPECT_NE(json.find(R"("soundVolume":0.5,"musicVolume":1.0000000116860974E-07,)"), std::string::npos);
+  EXPECT_NE(json.find(R"("resetTime":"12/31/2024 23:05:00")"), std::string::npos);
+  EXPECT_NE(json.find(R"({"stoneType":6,"quantity":12})"), std::string::npos);
+  EXPECT_NE(json.find(R"("attack":0.0,"hp":0.0})"), std::string::npos);
+  const std::regex date(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)");
+  int dates = 0;
+  std::function<void(const nlohmann::ordered_json&)> walk = [&](const nlohmann::ordered_json& v) {
+    if (v.is_string()) {
+      EXPECT_TRUE(std::regex_match(v.get<std::string>(), date)) << v;
+      ++dates;
+    }
+    if (v.is_structured())
+      for (const auto& e : v) walk(e);
+  };
+  walk(j);
+  EXPECT_GT(dates, 10);
+}
+
 TEST_F(SaveFileTest, WhatWasSavedIsWhatTheNextStartReads) {
   DataManager& d = DataManager::Instance();
   d.SetGold(4321);
@@ -51,7 +85,7 @@ TEST_F(SaveFileTest, WhatWasSavedIsWhatTheNextStartReads) {
   d.soundVolume = 0.7f;
   d.resetTime = now.Now().AddSeconds(600);
   DataManager::Save();
-  std::string saved = d.ToJson();
+  std::string saved = DataManager::GenerateDataJsonString();
   EXPECT_EQ(SavedJson(), saved);
   EXPECT_EQ(Restart().ToJson(), saved);
 }
