@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -61,11 +60,17 @@ TEST_F(SaveFileTest, AGameSaveDecryptsWithTheKeyRecoveredFromItsKnownStart) {
   EXPECT_NE(json.find(R"("resetTime":"12/31/2024 23:05:00")"), std::string::npos);
   EXPECT_NE(json.find(R"({"stoneType":6,"quantity":12})"), std::string::npos);
   EXPECT_NE(json.find(R"("attack":0.0,"hp":0.0})"), std::string::npos);
-  const std::regex date(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)");
+  auto isDate = [](const std::string& t) {
+    const std::string shape = "00/00/0000 00:00:00";
+    if (t.size() != shape.size()) return false;
+    for (size_t i = 0; i < t.size(); ++i)
+      if (shape[i] == '0' ? !std::isdigit(static_cast<unsigned char>(t[i])) : t[i] != shape[i]) return false;
+    return true;
+  };
   int dates = 0;
   std::function<void(const nlohmann::ordered_json&)> walk = [&](const nlohmann::ordered_json& v) {
     if (v.is_string()) {
-      EXPECT_TRUE(std::regex_match(v.get<std::string>(), date)) << v;
+      EXPECT_TRUE(isDate(v.get<std::string>())) << v;
       ++dates;
     }
     if (v.is_structured())
