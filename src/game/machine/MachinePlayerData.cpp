@@ -1,10 +1,25 @@
 #include "game/machine/MachinePlayerData.h"
 
+#include "game/data/DataManager.h"
+
 namespace fz {
 
-// The player data is not part of this build yet: no boost runs and nobody rides the claw.
-bool MachinePlayerData::IsBoostActive(BoostType) { return false; }
+DataManager* MachinePlayerData::Data() { return DataManager::HasInstance() ? &DataManager::Instance() : nullptr; }
 
-int MachinePlayerData::EquippedCharacterId() { return 0; }
+bool MachinePlayerData::IsBoostActive(BoostType type) {
+  DataManager* data = Data();
+  if (!data || !data->battleData) return false;
+  const BoostUsedData* used = data->battleData->FindBoostUsedData(type);
+  return used && used->IsAvailable();
+}
+
+int MachinePlayerData::EquippedCharacterId() {
+  DataManager* data = Data();
+  return data && data->characterData ? data->characterData->equipedCharacter : 0;
+}
+
+void MachinePlayerData::Save() {
+  if (Data()) DataManager::Save();
+}
 
 }  // namespace fz

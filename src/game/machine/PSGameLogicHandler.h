@@ -18,6 +18,7 @@
 #include "game/core/IMessage.h"
 #include "game/data/CMPlayScreenConfiguration.h"
 #include "game/data/ModelType.h"
+#include "game/data/PersistentModelData.h"
 #include "game/data/StoneType.h"
 
 namespace fz {
@@ -65,8 +66,7 @@ class PSGameLogicHandler : public Component {
   void SetConfig(const CMPlayScreenConfiguration& c);
 
   void LoadOldModel();
-  void LoadOldModels(const std::vector<ModelType>& kinds, const std::vector<Vec3>& positions,
-                     const std::vector<Vec3>& rotations);
+  void LoadOldModels(const std::vector<PersistentModelData>& persistentModelsList);
   void SaveOldData();
 
   // A refill of minTotalAmount..maxTotalAmount prizes (both included).
@@ -85,8 +85,7 @@ class PSGameLogicHandler : public Component {
   // A prize from its pool at a world pose; null when the kind has no template.
   ClampedModel* GetModelFromFactory(ModelType modelType, Vec3 startPos, Vec3 startRot, Transform* parent = nullptr,
                                     bool isActive = true);
-  ClampedModel* GetModelByPersistentModelData(ModelType modelType, Vec3 position, Vec3 rotation,
-                                              bool isActive = true);
+  ClampedModel* GetModelByPersistentModelData(const PersistentModelData& dat, bool isActive = true);
   // Back to their pools, out of the machine's list; empties the claw's list.
   void RemoveClampedModel(std::vector<Handle<ClampedModel>> clampedModels);
   void RemoveAllModel();
@@ -120,6 +119,9 @@ class PSGameLogicHandler : public Component {
   ModelPools& pools() { return *pools_; }
   float deadLineY() const;
   bool refilling() const { return refilling_; }
+  // Grabs ended by CongratsAndReward, and how many prizes the last one took off the claw.
+  int grabsFinished() const { return grabsFinished_; }
+  int lastWonCount() const { return lastWonCount_; }
 
   void OnDestroy() override;
 
@@ -134,6 +136,8 @@ class PSGameLogicHandler : public Component {
   std::unique_ptr<ModelPools> pools_;
   bool registered_ = false;
   bool refilling_ = false;
+  int grabsFinished_ = 0;
+  int lastWonCount_ = 0;
 };
 
 }  // namespace fz
