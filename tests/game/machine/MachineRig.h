@@ -16,7 +16,11 @@
 #include "engine/input/Input.h"
 #include "game/core/Message.h"
 #include "game/core/MessageBus.h"
+#include "engine/io/SettingsStore.h"
+#include "game/data/DataManager.h"
 #include "game/data/GameInformation.h"
+#include "platform/ManualClock.h"
+#include "support/TempDir.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"
@@ -26,14 +30,25 @@
 
 namespace fz::test {
 
+struct RigOptions {
+  uint64_t seed = 20261223;
+  bool fill = false;    // the screen fills its empty machine at start
+  bool player = false;  // a player (DataManager) in a scratch directory
+  std::function<void(PSGameManager&)> beforeStart;
+
+  RigOptions& Seed(uint64_t s) { seed = s; return *this; }
+  RigOptions& Fill() { fill = true; return *this; }
+  RigOptions& Player() { player = true; return *this; }
+  RigOptions& BeforeStart(std::function<void(PSGameManager&)> fn) { beforeStart = std::move(fn); return *this; }
+};
+
 class MachineRig {
  public:
   static constexpr double kFrame = 1.0 / 60;
 
-  // fill: whether the screen fills its empty machine at start.
-  explicit MachineRig(uint64_t seed = 20261223, bool fill = false,
-                      std::function<void(PSGameManager&)> beforeStart = nullptr)
-      : engine_(clock_, seed) {
+  explicit MachineRig(RigOptions o = {}) : engine_(clock_, o.seed) {
+    bool fill = o.fill;
+    auto beforeStart = o.beforeStart;
     MessageBus::Reset();
     MessageBus::SetDefaultRealtimeSource(&busClock_);
     GameInformation::ResetForTest();
@@ -41,10 +56,24 @@ class MachineRig {
     std::string error;
     EXPECT_TRUE(catalog_->LoadFrom(FUZZLET_ASSET_DIR, &error)) << error;
     PSGameManager::gamePlayMode = GamePlayMode::Normal;
+    DataManager::ResetForTest();
+    if (o.player) {
+      DataManagerSetup setup;
+      setup.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir_.path(); };
+      setup.persistentDataDirectory = dir_.path() + "/fallback";
+      setup.now = &now_;
+      setup.deviceClock = &now_;
+      setup.random = &engine_.random();
+      setup.settings = &settings_;
+      setup.catalog = catalog_.get();
+      setup.stopwatch = &busClock_;
+      DataManager::SetUp(setup);
+      DataManager::Instance();
+    }
     engine_.Service<AnimatorSystem>().SetAssetDir(FUZZLET_ASSET_DIR);
     auto audio = std::make_unique<RecordingAudio>();
     audio_ = audio.get();
-    engine_.AddService(std::make_unique<SoundManager>(engine_, std::move(audio)));
+    engine_.AddService(std::make_unique<SoundManager>(engine_, std::move(audio))).LoadIndex(FUZZLET_ASSET_DIR);
     engine_.scenes().Register(MachineScene::kSceneName, [this, fill, beforeStart](Scene& scene) {
       manager_ = MachineScene::Build(scene);
       manager_->fillEmptyMachine = fill;
@@ -55,6 +84,7 @@ class MachineRig {
   }
   ~MachineRig() {
     engine_.Shutdown();
+    DataManager::ResetForTest();
     MessageBus::Reset();
     GameInformation::ResetForTest();
   }
@@ -68,6 +98,16 @@ class MachineRig {
   PSGameLogicHandler& logic() { return *manager_->logicHandler; }
   PSGameInputHandler& play() { return *manager_->inputHandler; }
   UpdatedClawController& claw() { return *logic().clawCon; }
+  ManualClock& now() { return now_; }
+  // Puts a boost in force for an hour (the player data must exist).
+  void StartBoost(BoostType type) {
+    DataManager::Instance().battleData->FindBoostUsedData(type)->timeEnd = now_.Now().AddSeconds(3600);
+  }
+  // Loads the play screen again, as a player coming back to it would.
+  void Reload() {
+    engine_.scenes().LoadSceneNow(MachineScene::kSceneName);
+    Frames(1);
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine_.Step(kFrame);
@@ -121,6 +161,9 @@ class MachineRig {
   }
 
  private:
+  TempDir dir_;
+  ManualClock now_{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
+  SettingsStore settings_;
   ManualTimeSource clock_;
   ManualTimeSource busClock_;
   Engine engine_;

@@ -5,7 +5,7 @@
 
 namespace fz::test {
 TEST(GrabTuning, Fifty) {
-  MachineRig rig(7, true);
+  MachineRig rig(RigOptions().Seed(7).Fill());
   ASSERT_TRUE(rig.WaitForMachine());
   int touched = 0, success = 0, stuck = 0, escaped = 0, taken = 0;
   for (int g = 0; g < 50; ++g) {
