@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/machine/BoxChatController.h"
 #include "game/machine/ClawArmController.h"
 #include "game/machine/ClawController.h"
 #include "game/machine/ClawHolderController.h"
@@ -103,6 +104,10 @@ UpdatedClawController* ClawBuilder::Build(Scene& scene, const ClawLayout& layout
   BoxCollider(*area, layout.areaCenter, layout.areaSize, true);
   holder->AddComponent<ClawHolderController>()->parentClawController = claw;
   claw->tfHolder = holder;
+
+  GameObject* bubble = scene.CreateGameObject("BoxChat", &root->transform());
+  bubble->transform().SetLocalPosition(layout.bubbleOffset);
+  claw->boxChatController = bubble->AddComponent<BoxChatController>();
 
   claw->tfLeftHook = BuildHook(scene, layout, holder->transform(), false, *claw);
   claw->tfRightHook = BuildHook(scene, layout, holder->transform(), true, *claw);

@@ -19,6 +19,7 @@ struct ClawLayout {
   Vec3 holderOffset{0, -0.6f, 0};        // below the body
   Vec3 checkPointOffset{0, 0.5f, 0};     // above the body
   Vec3 characterOffset{0, 0.85f, 0};
+  Vec3 bubbleOffset{1.6f, 1.6f, 0};      // the speech bubble, beside the claw
   Vec2 palmCenter{0, -0.05f};            // holder frame
   Vec2 palmSize{1.1f, 0.16f};
   Vec2 areaCenter{0, -0.75f};            // holder frame: the inside of the closed hooks

@@ -74,6 +74,7 @@ void UpdatedClawController::Reset(float deadlineY) {
   clampedModelList.clear();
   ClampedEggList.clear();
   droppedInHolder_.clear();
+  decisionsRunning_ = 0;
   isClamped = false;
   didFinishDrag_ = false;
   CurrentMovementState = ClawMovementState::NonVertical;
@@ -223,6 +224,7 @@ void UpdatedClawController::Clamp(float dragSpeed, float clawDelayTime) {
   seqClawClampingEffect.SetTarget(*this).OnComplete([this, dragSpeed, clawDelayTime] {
     CurrentMovementState = ClawMovementState::Drag;
     lastDragSpeed = dragSpeed;
+    ++decisionsRunning_;
     isDroppingItem = true;
     StartRoutine(C_AfterClamped(dragSpeed, clawDelayTime));
   });
@@ -238,6 +240,7 @@ Routine UpdatedClawController::C_AfterClamped(float, float clawDelayTime) {
 }
 
 Routine UpdatedClawController::DropItemIfCountOver1() {
+  isDroppingItem = true;
   std::erase_if(clampedModelList, [](const Handle<ClampedModel>& h) { return !h; });
   bool strength = Boost(BoostType::Strength);
   int keep = KeepDecision::KeepCount(engine().random().value(), strength);
@@ -245,7 +248,7 @@ Routine UpdatedClawController::DropItemIfCountOver1() {
   std::vector<Handle<ClampedModel>> dropped = KeepDecision::Apply(
       clampedModelList, keep, engine().random(), [](const Handle<ClampedModel>& m) { return m->isEgg(); });
   if (dropped.empty()) {
-    isDroppingItem = false;
+    EndDecision();
     co_return;
   }
   Log::Debug("clampedModelList count = {}", clampedModelList.size());
@@ -257,7 +260,14 @@ Routine UpdatedClawController::DropItemIfCountOver1() {
   for (const Handle<ClampedModel>& m : dropped)
     if (m && Holds(droppedInHolder_, m.get())) m->DisableAndEnableCollider();
   for (const Handle<ClampedModel>& m : dropped) Forget(droppedInHolder_, m.get());
-  isDroppingItem = false;
+  EndDecision();
+}
+
+// A closing that met the bottom within the contact delay runs twice; the flag stays up
+// until both decisions are over, so the payout never starts between them.
+void UpdatedClawController::EndDecision() {
+  if (decisionsRunning_ > 0) --decisionsRunning_;
+  isDroppingItem = decisionsRunning_ > 0;
 }
 
 void UpdatedClawController::UpdateInGame(float) {

@@ -148,7 +148,10 @@ class UpdatedClawController : public Component {
   bool Holds(const std::vector<Handle<ClampedModel>>& list, const ClampedModel* m) const;
   void Forget(std::vector<Handle<ClampedModel>>& list, const ClampedModel* m);
 
+  void EndDecision();
+
   bool didFinishDrag_ = false;  // FinishClawDrag posted for this grab
+  int decisionsRunning_ = 0;
   // Prizes the keep decision dropped that still lie in the holder's area.
   std::vector<Handle<ClampedModel>> droppedInHolder_;
 };
