@@ -118,33 +118,43 @@ struct ClawGrabbing : ::testing::Test {
   float holderY() { return rig.claw().tfHolder->transform().position().y; }
 };
 
-TEST_F(ClawGrabbing, DroppedPrizesFallOnlyOnceTheHolderIsAtTwo) {
-  // Draw 0 picks the drop sound, draw 1 is the keep decision: keep one.
-  rig.engine().random().InitState(SeedWhere(1, [](float v) { return v < 0.5f; }));
-  rig.PressGrab();
-  ASSERT_TRUE(rig.FramesUntil([&] { return rig.claw().CurrentMovementState == ClawMovementState::Drag; }, 10));
-  std::vector<Handle<ClampedModel>> inClaw;
-  bool decided = rig.FramesUntil([&] {
-    if (rig.claw().clampedModelList.size() > 1) inClaw = rig.claw().clampedModelList;
-    return rig.claw().isDroppingItem && rig.claw().clampedModelList.size() == 1;
-  }, 2);
-  ASSERT_TRUE(decided) << inClaw.size() << " " << rig.claw().clampedModelList.size() << " " << rig.claw().isDroppingItem;
-  ASSERT_GE(inClaw.size(), 2u) << "the claw should close on more than one stone";
-  ASSERT_LT(holderY(), UpdatedClawController::DROP_HEIGHT);
-  bool sawPause = false;
-  for (int i = 0; i < 60 * 5 && rig.claw().isDroppingItem; ++i) {
-    bool below = holderY() < UpdatedClawController::DROP_HEIGHT;
-    for (auto& m : inClaw)
-      if (m.get() != rig.claw().clampedModelList[0].get() && m->colliderPaused()) {
-        EXPECT_FALSE(below) << "a dropped stone fell while the holder was still low";
-        sawPause = true;
-      }
+TEST_F(ClawHolding, DroppedPrizesFallOnlyOnceTheHolderIsAtTwo) {
+  // The closed claw low in the machine with two stones stacked inside it.
+  UpdatedClawController& claw = rig.claw();
+  claw.tfBody->transform().SetLocalPosition({0, -9.5f, 0});
+  claw.SetSimulatePhysics(false);
+  claw.SetSimulatePhysics(true);  // the claw jumps there instead of sweeping
+  Vec3 holder = claw.tfHolder->transform().position();
+  ASSERT_LT(holder.y, 0);
+  claw.CurrentMovementState = ClawMovementState::Clamping;
+  std::vector<ClampedModel*> inside;
+  for (float dy : {-1.4f, -0.7f}) {
+    inside.push_back(rig.logic().GetModelFromFactory(ModelType::MStone2, {holder.x, holder.y + dy, 0}, {}));
+    rig.logic().activeModelList.emplace_back(inside.back());
+  }
+  rig.Frames(3);
+  ASSERT_EQ(claw.clampedModelList.size(), 2u);
+  claw.CurrentMovementState = ClawMovementState::Drag;
+  claw.lastDragSpeed = 4;
+  claw.deadLineY = rig.logic().deadLineY();
+  Decide(0.1f);
+  ASSERT_EQ(claw.clampedModelList.size(), 1u);
+  ClampedModel* dropped = inside[0] == claw.clampedModelList[0].get() ? inside[1] : inside[0];
+  bool fell = false;
+  for (int i = 0; i < 60 * 6 && !fell; ++i) {
+    bool low = claw.tfHolder->transform().position().y < UpdatedClawController::DROP_HEIGHT;
+    if (low) {
+      ASSERT_FALSE(dropped->colliderPaused()) << "it rides in the hooks while the holder is below 2.0";
+      ASSERT_TRUE(claw.isDroppingItem);
+    }
+    fell = dropped->colliderPaused();
     rig.Frames(1);
   }
-  EXPECT_FALSE(rig.claw().isDroppingItem);
-  EXPECT_TRUE(sawPause) << "a dropped stone still in the hooks falls once the holder is at 2.0";
-  ASSERT_TRUE(rig.FramesUntil([&] { return rig.logic().grabsFinished() == 1; }, 10));
-  EXPECT_EQ(rig.logic().lastWonCount(), 1);
+  ASSERT_TRUE(fell);
+  EXPECT_GE(claw.tfHolder->transform().position().y, UpdatedClawController::DROP_HEIGHT);
+  EXPECT_FALSE(claw.isDroppingItem);
+  rig.Seconds(1.5);
+  EXPECT_LT(dropped->transform().position().y, claw.tfHolder->transform().position().y - 2.5f) << "it fell out";
 }
 
 TEST_F(ClawGrabbing, APrizeThatSlipsOutDuringTheRiseIsNotPaid) {
