@@ -128,7 +128,7 @@ int App::Run(const Options& o) {
   host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
   host.dump().Add("objects", [&engine] { return StateObjects::Describe(engine); });
 
-  Game::RegisterScenes(engine);
+  Game::Install(engine, paths);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);
