@@ -3,6 +3,7 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/MessageBus.h"
 #include "game/data/CharacterInfos.h"
 #include "game/data/GameCatalog.h"
@@ -59,6 +60,11 @@ void PSGameManager::RefreshEquipedCharacter() {
   rider->transform().SetLocalPosition({});
   rider->transform().SetLocalScale({1, 1, 1});
   rider->transform().SetLocalRotation(0);
+  // The character's pictures are named by its place in the catalog's list.
+  int index = static_cast<int>(info - characters.characterInfos.data());
+  GameObject* art = engine().CreateGameObject("Art", &rider->transform());
+  art->transform().SetLocalScale({kRiderScale, kRiderScale, 1});
+  art->AddComponent<SpriteRenderer>("character/" + std::to_string(index))->SetSortingOrder(kRiderOrder);
   equipedCharacter = rider;
 }
 

@@ -19,6 +19,8 @@ class PSGameLogicHandler;
 class PSGameManager : public Component {
  public:
   static inline GamePlayMode gamePlayMode = GamePlayMode::Normal;
+  static constexpr float kRiderScale = 0.3f;  // the character's picture on the claw
+  static constexpr int kRiderOrder = 9;
   // The play screen that lives now, or null.
   static PSGameManager* Instance() { return instance_.get(); }
 

@@ -7,6 +7,7 @@ namespace fz::test {
 TEST(GrabTuning, Fifty) {
   MachineRig rig(RigOptions().Seed(7).Fill());
   ASSERT_TRUE(rig.WaitForMachine());
+  int held[10] = {0};
   int touched = 0, success = 0, stuck = 0, escaped = 0, taken = 0;
   for (int g = 0; g < 50; ++g) {
     auto& list = rig.logic().activeModelList;
@@ -16,7 +17,11 @@ TEST(GrabTuning, Fifty) {
     float dx = target - rig.claw().transform().position().x;
     rig.Drag(dx);
     rig.Frames(30);
-    bool ok = rig.Grab();
+    int before = rig.logic().grabsFinished();
+    rig.PressGrab();
+    size_t most = 0;
+    bool ok = rig.FramesUntil([&] { most = std::max(most, rig.claw().clampedModelList.size()); return rig.logic().grabsFinished() > before && rig.logic().canMoveClaw; }, 30);
+    held[std::min<size_t>(most, 9)]++;
     if (!ok) { ++stuck; printf("stuck at grab %d phase %d\n", g, (int)rig.claw().CurrentMovementState); break; }
     bool contact = rig.claw().isClamped;
     int won = rig.logic().lastWonCount();
@@ -29,8 +34,10 @@ TEST(GrabTuning, Fifty) {
       Vec3 q = p->transform().position();
       if (std::fabs(q.x) > 5.35f || q.y < -7.1f || q.y > 9) { ++escaped; printf("escape at %.2f %.2f\n", q.x, q.y); }
     }
-    printf("grab %d x=%.2f won=%d left=%zu\n", g, rig.claw().transform().position().x, won, list.size());
+    if (getenv("V")) printf("grab %d x=%.2f won=%d left=%zu\n", g, rig.claw().transform().position().x, won, list.size());
   }
+  for (int i = 0; i < 10; ++i) printf("%d:%d ", i, held[i]);
+  printf("\n");
   printf("success %d/%d taken %d escaped %d stuck %d\n", success, touched, taken, escaped, stuck);
 }
 }
