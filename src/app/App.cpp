@@ -17,6 +17,7 @@
 #include "engine/render/SdlWindow.h"
 #include "game/Game.h"
 #include "platform/ManualClock.h"
+#include "platform/PlatformServices.h"
 
 namespace fz {
 
@@ -86,11 +87,14 @@ int App::Run(const Options& o) {
   ManualTimeSource manual;
   SteadyTimeSource steady;
   TimeSource& frameClock = window ? static_cast<TimeSource&>(steady) : manual;
-  // Headless runs keep the game's clocks still between frames, so scripts decide time.
-  ManualClock scriptNow;
-  ManualClock scriptDevice;
   Engine engine(frameClock, o.seed);
-  AppHost host(engine, {&scriptNow, &scriptDevice});
+  // In a window the desktop's own services; headless the quiet stand-ins, whose clock moves
+  // only when a script says so.
+  PlatformServices& platform =
+      window ? PlatformServices::InstallDesktop(engine, paths) : engine.Service<PlatformServices>();
+  std::vector<ManualClock*> scriptClocks;
+  if (platform.manualClock()) scriptClocks.push_back(platform.manualClock());
+  AppHost host(engine, scriptClocks);
 
   Game::RegisterScenes(engine);
   std::string first = o.scene.value_or(Game::kFirstScene);

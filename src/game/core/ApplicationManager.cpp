@@ -1,0 +1,125 @@
+#include "game/core/ApplicationManager.h"
+
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
+#include "game/core/CorePorts.h"
+#include "game/core/PlayerDataPort.h"
+#include "platform/Clock.h"
+#include "platform/LocalNotifications.h"
+#include "platform/PlatformServices.h"
+
+namespace fz {
+
+Handle<ApplicationManager> ApplicationManager::ins_;
+
+ApplicationManager* ApplicationManager::instance(Engine& engine) {
+  if (ins_) return ins_.get();
+  ApplicationManager* found = engine.FindObjectOfType<ApplicationManager>(true);
+  if (!found) return nullptr;
+  ins_ = found;
+  found->Initialize();
+  engine.DontDestroyOnLoad(&found->gameObject());
+  return found;
+}
+
+void ApplicationManager::Awake() {
+  if (ins_ && ins_ != this) {
+    gameObject().SetActive(false);  // no pause handling, no second save, until it is gone
+    engine().Destroy(&gameObject());
+    return;
+  }
+  ins_ = this;
+  Initialize();
+  engine().DontDestroyOnLoad(&gameObject());
+}
+
+PlayerDataPort* ApplicationManager::data() { return engine().Service<CorePorts>().data; }
+
+void ApplicationManager::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  auto& platform = engine().Service<PlatformServices>();
+  Log::Info("application start, game clock {}", platform.clock().Now().ToString());
+  // Running on in the background needs nothing on the desktop: frames go on when the
+  // window is hidden.
+  if (PlayerDataPort* d = data())
+    d->Access();
+  else
+    Log::Warning("ApplicationManager: no player data connected");
+  if (auto& tweens = engine().Service<CorePorts>().initTweening) tweens();
+  CancelAllNotifications();
+}
+
+void ApplicationManager::OnApplicationPause(bool pauseStatus) {
+  if (!pauseStatus) {
+    CancelAllNotifications();
+  } else if (!paused) {
+    ScheduleNotifications();
+    if (PlayerDataPort* d = data()) d->Save();
+    if (!engine().Service<PlatformServices>().settings().Flush())
+      Log::Warning("stored settings could not be written");
+  }
+  paused = pauseStatus;
+}
+
+void ApplicationManager::OnApplicationQuit() {
+  if (!paused) OnApplicationPause(true);
+}
+
+void ApplicationManager::CancelAllNotifications() {
+  PlayerDataPort* d = data();
+  if (!d) return;
+  auto& notifications = engine().Service<PlatformServices>().notifications();
+  auto& ids = d->androidLocalNotificationIds();
+  for (int id : ids) notifications.Cancel(id);
+  ids.clear();
+}
+
+void ApplicationManager::ScheduleNotifications() {
+  try {
+    scheduledTimeLefts.clear();
+    CancelAllNotifications();
+    PlayerDataPort* d = data();
+    if (!d || !d->isNotificationEnabled()) return;
+    DateTime now = engine().Service<PlatformServices>().clock().Now();
+    int64_t t = d->resetTime().SecondsSince(now);
+    if (t > 0) ScheduleNotification(kRefillTitle, kRefillText, static_cast<double>(t));
+  } catch (const std::exception& e) {
+    Log::Error("{}", e.what());
+  }
+}
+
+void ApplicationManager::ScheduleNotification(const std::string& title, const std::string& text, double t) {
+  for (float earlier : scheduledTimeLefts)
+    if (std::abs(earlier - t) < kMinNotificationGap) return;
+  scheduledTimeLefts.push_back(static_cast<float>(t));
+  PlayerDataPort* d = data();
+  int id = engine().Service<PlatformServices>().notifications().Schedule({title, text, title, kSmallIcon}, t);
+  if (d) d->androidLocalNotificationIds().push_back(id);
+}
+
+void ApplicationManager::OpenShopGold(std::function<void()> onClosed) { OpenShop(CorePorts::kShopTabGold, std::move(onClosed)); }
+
+void ApplicationManager::OpenShopGem(std::function<void()> onClosed) {
+  OpenShop(CorePorts::kShopTabDiamond, std::move(onClosed));
+}
+
+void ApplicationManager::OpenShop(int tab, std::function<void()> onClosed) {
+  auto& ports = engine().Service<CorePorts>();
+  if (ports.openPlayScreenShop && ports.openPlayScreenShop(tab, onClosed)) return;
+  if (ports.openMenuScreenShop) ports.openMenuScreenShop(tab, std::move(onClosed));
+}
+
+void ApplicationManager::CheatGoldDiamond() {
+  if (PlayerDataPort* d = data()) d->SetGoldAndDiamonds(999999, 9999);
+}
+
+void ApplicationManager::DoubleTimeScale() { engine().time().SetTimeScale(engine().time().timeScale() * 2); }
+
+void ApplicationManager::ReduceTimeScaleByHalf() { engine().time().SetTimeScale(engine().time().timeScale() * 0.5f); }
+
+}  // namespace fz

@@ -1,0 +1,65 @@
+#pragma once
+// The long-lived manager of the application's lifecycle. At creation it starts the clock,
+// loads the player data and cancels the notifications an earlier run scheduled. Going to
+// the background (the first pause after a resume) schedules the notification of the next
+// machine refill, saves the player data and flushes the stored settings; coming back
+// cancels the notifications. Also opens the shop from anywhere and holds the debug actions.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace fz {
+
+class Engine;
+class PlayerDataPort;
+
+class ApplicationManager : public Component {
+ public:
+  static constexpr const char* kRefillTitle = "Claw machine reseted";
+  static constexpr const char* kRefillText = "Let's collect new fuzzlet now!";
+  static constexpr const char* kSmallIcon = "small_icon";
+  // Two notifications scheduled in one pause closer than this (seconds) would say the same.
+  static constexpr double kMinNotificationGap = 600;
+
+  bool paused = false;                    // the last pause state reported
+  std::vector<float> scheduledTimeLefts;  // delays scheduled since the last pause began
+
+  // The registered manager, or null.
+  static ApplicationManager* ins() { return ins_.get(); }
+  // The registered manager; else finds one in the loaded scenes, initializes it and keeps it.
+  static ApplicationManager* instance(Engine& engine);
+
+  // Opens the shop popup of the play screen, else of the menu screen, on its gold tab;
+  // onClosed becomes the popup's close callback. Nothing when neither screen is there.
+  void OpenShopGold(std::function<void()> onClosed);
+  // The same on the diamond tab.
+  void OpenShopGem(std::function<void()> onClosed);
+  // Debug actions; no game screen calls them.
+  void CheatGoldDiamond();
+  void DoubleTimeScale();
+  void ReduceTimeScaleByHalf();
+
+  // Cancels each notification whose id the player data keeps, then empties the list.
+  void CancelAllNotifications();
+  // The refill notification, t whole seconds from now on the game's clock.
+  void ScheduleNotifications();
+  void ScheduleNotification(const std::string& title, const std::string& text, double t);
+
+  void Awake() override;
+  void OnApplicationPause(bool pauseStatus) override;
+  // Closing the window on a desktop skips the background; treat it as going there.
+  void OnApplicationQuit() override;
+
+ private:
+  void Initialize();
+  void OpenShop(int tab, std::function<void()> onClosed);
+  PlayerDataPort* data();
+
+  static Handle<ApplicationManager> ins_;
+  bool initialized_ = false;
+};
+
+}  // namespace fz

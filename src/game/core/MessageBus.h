@@ -1,0 +1,99 @@
+#pragma once
+// The in-process message bus of the play screen. The registry (handlers per message kind and
+// one first-in-first-out queue) is process-wide; the MessageBus component is its pump: once
+// per frame, where the frame's waiting routines resume (after the updates and physics), it
+// delivers queued messages in posting order until MAX_FRAME_TIME of real time has passed
+// since the pass began, always at least one. The rest stay queued, in order, for the next
+// frame. When the registered bus component is destroyed (its scene unloads) every
+// subscription and every pending message is dropped; the registry stays initialized.
+// Main thread only; nothing is locked.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/SteadyTimeSource.h"
+#include "game/core/Delegate.h"
+#include "game/core/IMessage.h"
+#include "game/core/MessageQueue.h"
+
+namespace fz {
+
+class Engine;
+class TimeSource;
+
+using MessageHandler = Delegate<IMessage&>;
+
+class MessageBus : public Component {
+ public:
+  static constexpr const char* OBJ_NAME = "MessageBus";
+  // Delivery budget of one frame, seconds of real time.
+  const float MAX_FRAME_TIME = 0.016666668f;
+
+  // Initializes the registry if needed, then subscribes. What components use.
+  static void Register(MessageType type, MessageHandler messageHandler);
+  // Appends to the kind's list; no duplicate check (twice subscribed, twice called).
+  static void Subscribe(MessageType type, MessageHandler messageHandler);
+  static void Unregister(MessageType type, MessageHandler messageHandler);
+  // Removes the first equal handler; an emptied list stays. Nothing when absent.
+  static void Unsubscribe(MessageType type, const MessageHandler& messageHandler);
+  // Queues msg for the pump; never delivers by itself. What every sender uses.
+  static void Dispatch(std::shared_ptr<IMessage> msg);
+  // Delivers msg now, bypassing the queue and the budget.
+  static void DispatchImmidiate(IMessage& msg);
+  // Calls the kind's handlers in subscription order. Handlers added meanwhile wait for the
+  // next message of the kind.
+  static void SendMessage(IMessage& message);
+  // The bus component, found or made at initialization (null once it is destroyed).
+  static MessageBus* Instance();
+  // Remembers engine as where buses are found and made, then Instance().
+  static MessageBus* Instance(Engine& engine);
+  static void Initialize();
+  // Keeps the first bus component of the loaded scenes (destroys the others) or makes one.
+  static void EnforceSingleton();
+  // Where EnforceSingleton looks; forgotten when that engine goes away.
+  static void AttachEngine(Engine& engine);
+  static void DetachEngine(const Engine& engine);
+
+  static bool isInitialized() { return isInitialized_; }
+  static size_t queuedCount() { return normalMSGs_.size(); }
+  static size_t handlerCount(MessageType type);
+  // Back to the state of a fresh process (tests).
+  static void Reset();
+  // The real-time clock that new bus components read for their budget (null: steady).
+  static void SetDefaultRealtimeSource(const TimeSource* source) { defaultRealtime_ = source; }
+
+  // The real-time clock this pump reads; tests inject one that handlers advance.
+  void SetRealtimeSource(const TimeSource* source) { realtime_ = source ? source : &steady_; }
+  // One frame's delivery pass; the pump routine runs it once per frame.
+  void DeliveryPass();
+  double lastBreakTime() const { return lastBreakTime_; }
+
+  MessageBus();
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  Routine C_ProcessMessages();
+  static void ClearRegistry();
+
+  static std::unordered_map<MessageType, std::vector<MessageHandler>> listSubscribers_;
+  static MessageQueue normalMSGs_;
+  static bool isInitialized_;
+  static Handle<MessageBus> instance_;
+  static Engine* engine_;
+  static const TimeSource* defaultRealtime_;
+  static unsigned clearCount_;  // bumped by every clear, so a delivery in progress can stop
+
+  SteadyTimeSource steady_;
+  const TimeSource* realtime_ = &steady_;
+  double lastBreakTime_ = 0;
+  RoutineHandle pump_;
+  bool started_ = false;
+  bool duplicate_ = false;  // removed by EnforceSingleton: leaves the registry alone
+};
+
+}  // namespace fz

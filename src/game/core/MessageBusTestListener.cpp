@@ -1,0 +1,36 @@
+#include "game/core/MessageBusTestListener.h"
+
+#include <fmt/format.h>
+
+#include "game/core/DataMessage.h"
+#include "game/core/MessageBus.h"
+
+namespace fz {
+
+void MessageBusTestListener::Start() {
+  text_.reserve(100);
+  MessageBus::Register(MessageType::Signal, MessageHandler::Of(this, &MessageBusTestListener::OnSignal));
+  MessageBus::Register(MessageType::Announcement, MessageHandler::Of(this, &MessageBusTestListener::OnAnnouncement));
+  subscribed_ = true;
+}
+
+void MessageBusTestListener::OnDestroy() {
+  if (!subscribed_) return;
+  MessageBus::Unregister(MessageType::Signal, MessageHandler::Of(this, &MessageBusTestListener::OnSignal));
+  MessageBus::Unregister(MessageType::Announcement, MessageHandler::Of(this, &MessageBusTestListener::OnAnnouncement));
+}
+
+void MessageBusTestListener::OnSignal(IMessage&) { Append("Signal received\n"); }
+
+void MessageBusTestListener::OnAnnouncement(IMessage& msg) {
+  auto* data = DataMessage<std::string>::From(msg);
+  Append(fmt::format("Announcement Received: {}\n", data ? data->PayloadData() : std::string()));
+}
+
+void MessageBusTestListener::Append(const std::string& line) {
+  text_ += line;
+  if (text_.size() > MAX_TEXT) text_.erase(0, text_.size() - MAX_TEXT);
+  if (onTextChanged) onTextChanged(text_);
+}
+
+}  // namespace fz

@@ -1,0 +1,17 @@
+#pragma once
+// Opens a store page ("market://details?id=...") or a web page in whatever the desktop uses
+// for it. Fire and forget: the game never waits for the page.
+#include <string>
+
+namespace fz {
+
+class LinkOpener {
+ public:
+  virtual ~LinkOpener() = default;
+  virtual void Open(const std::string& link) = 0;
+  // Only store and web links with no spaces or control characters are opened.
+  static bool Acceptable(const std::string& link);
+  static bool IsStoreLink(const std::string& link) { return link.rfind("market://", 0) == 0; }
+};
+
+}  // namespace fz

@@ -1,0 +1,72 @@
+#pragma once
+// The operating-system services of one run, found on the engine: the stored settings, the
+// device clock and the tamper-resistant clock, local notifications, the link opener and the
+// main-thread queue. Made on first use (Service<PlatformServices>()) it holds quiet
+// stand-ins (clocks that move only when told, settings in memory, notifications and links
+// only recorded); the app installs the desktop's own with InstallDesktop before the first
+// scene.
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace fz {
+
+struct Paths;
+class Clock;
+class ManualClock;
+class SettingsStore;
+class LocalNotifications;
+class LinkOpener;
+class MainThreadQueue;
+class RecordingNotifications;
+class RecordingLinkOpener;
+class DeviceClock;
+class SteadyTimeSource;
+class TamperResistantClock;
+class PosixProcessRunner;
+class DBusNotificationPresenter;
+class ScheduledNotifications;
+class DesktopLinkOpener;
+
+class PlatformServices : public EngineService {
+ public:
+  explicit PlatformServices(Engine& engine);
+  // Replaces any installed set: settings from paths.configDir, the notification schedule
+  // in paths.dataDir, notification icons from paths.assetDir.
+  static PlatformServices& InstallDesktop(Engine& engine, const Paths& paths);
+  ~PlatformServices() override;
+
+  SettingsStore& settings() { return *settings_; }
+  // The tamper-resistant clock every game timer reads.
+  const Clock& clock() const { return *clock_; }
+  // What the device itself says.
+  const Clock& deviceClock() const { return *deviceClock_; }
+  LocalNotifications& notifications() { return *notifications_; }
+  LinkOpener& links() { return *links_; }
+  MainThreadQueue& mainThread();
+  bool desktop() const { return desktop_ != nullptr; }
+
+  // The stand-ins, for tests to steer and read (null on the desktop).
+  ManualClock* manualClock() { return manual_.get(); }
+  RecordingNotifications* recordedNotifications() { return recordedNotifications_.get(); }
+  RecordingLinkOpener* recordedLinks() { return recordedLinks_.get(); }
+
+ private:
+  struct Desktop;
+  PlatformServices(Engine& engine, const Paths& paths);
+
+  Engine& engine_;
+  std::unique_ptr<SettingsStore> ownSettings_;
+  std::unique_ptr<ManualClock> manual_;
+  std::unique_ptr<RecordingNotifications> recordedNotifications_;
+  std::unique_ptr<RecordingLinkOpener> recordedLinks_;
+  std::unique_ptr<Desktop> desktop_;
+  SettingsStore* settings_ = nullptr;
+  const Clock* clock_ = nullptr;
+  const Clock* deviceClock_ = nullptr;
+  LocalNotifications* notifications_ = nullptr;
+  LinkOpener* links_ = nullptr;
+  int hook_ = 0;
+};
+
+}  // namespace fz

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/ManualTimeSource.h"
+#include "game/core/DataMessage.h"
+#include "game/core/MessageBus.h"
+
+namespace fz {
+namespace {
+
+// Writes down what it was handed; "cost" advances the bus's real-time clock, which is how a
+// test makes a handler slow without sleeping.
+struct Recorder {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  ManualTimeSource* realtime = nullptr;
+  double cost = 0;
+  void On(IMessage& msg) {
+    if (realtime) realtime->Advance(cost);
+    std::string payload;
+    if (auto* d = DataMessage<std::string>::From(msg)) payload = ":" + d->PayloadData();
+    log->push_back(name + "/" + std::to_string(static_cast<int>(msg.MsgType())) + payload);
+  }
+  MessageHandler handler() { return MessageHandler::Of(this, &Recorder::On); }
+};
+
+class BusTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MessageBus::Reset(); }
+  void TearDown() override { MessageBus::Reset(); }
+
+  MessageBus* MakeBus(const char* name = "Bus") {
+    auto* bus = engine.CreateGameObject(name)->AddComponent<MessageBus>();
+    bus->SetRealtimeSource(&realtime);
+    return bus;
+  }
+  static std::shared_ptr<Message> Msg(MessageType t) { return std::make_shared<Message>(t); }
+  static std::shared_ptr<DataMessage<std::string>> Text(std::string s) {
+    return std::make_shared<DataMessage<std::string>>(MessageType::Announcement, std::move(s));
+  }
+  void Frame() { engine.Step(1.0 / 60); }
+
+  ManualTimeSource clock;
+  Engine engine{clock};
+  ManualTimeSource realtime;
+  std::vector<std::string> log;
+};
+
+TEST_F(BusTest, DeliversInPostingOrderAcrossKindsAndInSubscriptionOrderWithinOne) {
+  MakeBus();
+  Recorder a{&log, "a"}, b{&log, "b"};
+  MessageBus::Register(MessageType::Signal, a.handler());
+  MessageBus::Register(MessageType::Signal, b.handler());
+  MessageBus::Register(MessageType::TriggerClaw, a.handler());
+  MessageBus::Dispatch(Msg(MessageType::Signal));
+  MessageBus::Dispatch(Msg(MessageType::TriggerClaw));
+  MessageBus::Dispatch(Msg(MessageType::GameStart));  // nobody listens: dropped
+  MessageBus::Dispatch(Msg(MessageType::Signal));
+
+  Frame();  // the pump's first frame delivers nothing
+  EXPECT_TRUE(log.empty());
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a/1", "b/1", "a/10", "a/1", "b/1"}));
+  EXPECT_EQ(MessageBus::queuedCount(), 0u);
+}
+
+TEST_F(BusTest, HandlersCompareByValueSoAFreshOneUnsubscribesTheOriginal) {
+  MakeBus();
+  Recorder a{&log, "a"}, other{&log, "other"};
+  MessageBus::Register(MessageType::Signal, a.handler());
+  MessageBus::Register(MessageType::Signal, a.handler());
+  MessageBus::Register(MessageType::Signal, other.handler());
+  Message signal(MessageType::Signal);
+
+  MessageBus::DispatchImmidiate(signal);
+  EXPECT_EQ(log, (std::vector<std::string>{"a/1", "a/1", "other/1"}));
+
+  log.clear();
+  MessageBus::Unregister(MessageType::Signal, MessageHandler::Of(&a, &Recorder::On));
+  MessageBus::DispatchImmidiate(signal);
+  EXPECT_EQ(log, (std::vector<std::string>{"a/1", "other/1"}));
+
+  // Not subscribed, or a kind with no list: nothing happens.
+  MessageBus::Unregister(MessageType::AnchorClaw, a.handler());
+  MessageBus::Unregister(MessageType::Signal, MessageHandler::FromFunction([](IMessage&) {}));
+  EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 2u);
+}
+
+TEST_F(BusTest, HandlerSubscribedDuringDeliveryWaitsForTheNextMessageOfItsKind) {
+  MakeBus();
+  Recorder late{&log, "late"};
+  bool added = false;
+  auto adder = MessageHandler::FromFunction([&](IMessage&) {
+    log.push_back("adder");
+    if (!added) MessageBus::Register(MessageType::Signal, late.handler());
+    added = true;
+  });
+  MessageBus::Register(MessageType::Signal, adder);
+  Message signal(MessageType::Signal);
+  MessageBus::DispatchImmidiate(signal);
+  EXPECT_EQ(log, (std::vector<std::string>{"adder"}));
+  MessageBus::DispatchImmidiate(signal);
+  EXPECT_EQ(log, (std::vector<std::string>{"adder", "adder", "late/1"}));
+}
+
+TEST_F(BusTest, SameObjectPostedThreeTimesShowsTheLastPayloadEachTime) {
+  MakeBus();
+  Recorder a{&log, "a"};
+  MessageBus::Register(MessageType::Announcement, a.handler());
+  auto msg = Text("first");
+  for (const char* payload : {"first", "second", "third"}) {
+    msg->SetPayloadData(payload);
+    MessageBus::Dispatch(msg);
+  }
+  Frame();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a/2:third", "a/2:third", "a/2:third"}));
+}
+
+TEST_F(BusTest, DispatchImmidiateDeliversBeforeReturningWhateverIsQueued) {
+  MakeBus();
+  Recorder a{&log, "a"};
+  MessageBus::Register(MessageType::Signal, a.handler());
+  MessageBus::Register(MessageType::AnchorClaw, a.handler());
+  MessageBus::Dispatch(Msg(MessageType::Signal));
+  Message anchor(MessageType::AnchorClaw);
+  MessageBus::DispatchImmidiate(anchor);
+  EXPECT_EQ(log, (std::vector<std::string>{"a/11"}));
+  EXPECT_EQ(MessageBus::queuedCount(), 1u);
+}
+
+// The budget is checked before each message: a message with many handlers is delivered
+// whole, and a pass always delivers at least one message.
+TEST_F(BusTest, BudgetOfOneSixtiethOfASecondSpreadsABacklogOverFramesInOrder) {
+  struct Case {
+    const char* what;
+    int messages;
+    int handlers;
+    double handlerCost;
+    std::vector<int> perFrame;  // messages delivered in each pass
+  };
+  const std::vector<Case> cases = {
+      {"1000 messages, 1 ms handlers", 1000, 1, 0.001, {17, 17, 17}},
+      {"slower than the budget: one per frame", 1000, 1, 0.020, {1, 1, 1}},
+      {"instant handlers: all at once", 1000, 1, 0.0, {1000, 0}},
+      {"1000 slow handlers on one message", 3, 1000, 0.001, {1, 1, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MessageBus::Reset();
+    MessageBus* bus = MakeBus(c.what);
+    std::vector<int> order;
+    int calls = 0;
+    ManualTimeSource* rt = &realtime;
+    double cost = c.handlerCost;
+    for (int h = 0; h < c.handlers; ++h)
+      MessageBus::Register(MessageType::MoveClaw, MessageHandler::FromFunction([&, rt, cost, h](IMessage& m) {
+        rt->Advance(cost);
+        ++calls;
+        if (h == 0) order.push_back(static_cast<const DataMessage<int>&>(m).PayloadData());
+      }));
+    for (int i = 0; i < c.messages; ++i)
+      MessageBus::Dispatch(std::make_shared<DataMessage<int>>(MessageType::MoveClaw, i));
+    Frame();  // the pump starts and waits one frame
+    size_t before = order.size();
+    for (int expected : c.perFrame) {
+      Frame();
+      EXPECT_EQ(static_cast<int>(order.size() - before), expected);
+      before = order.size();
+    }
+    EXPECT_EQ(calls, static_cast<int>(order.size()) * c.handlers);
+    for (size_t i = 0; i < order.size(); ++i) ASSERT_EQ(order[i], static_cast<int>(i));
+    // The backlog drains completely on later frames.
+    for (int f = 0; f < 1100 && MessageBus::queuedCount() > 0; ++f) Frame();
+    EXPECT_EQ(static_cast<int>(order.size()), c.messages);
+    engine.Destroy(&bus->gameObject());  // one pump per case
+    Frame();
+  }
+}
+
+// A component that posts during Update, to see where in the frame delivery happens.
+class UpdatePoster : public Component {
+ public:
+  void Update() override { MessageBus::Dispatch(std::make_shared<Message>(MessageType::AnchorClaw)); }
+};
+
+TEST_F(BusTest, PostedDuringUpdateIsDeliveredLaterInTheSameFrame) {
+  MakeBus();
+  Frame();
+  Recorder a{&log, "a"};
+  MessageBus::Register(MessageType::AnchorClaw, a.handler());
+  engine.CreateGameObject("Poster")->AddComponent<UpdatePoster>();
+  Frame();
+  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(MessageBus::queuedCount(), 0u);
+}
+
+TEST_F(BusTest, PostedByAHandlerJoinsTheEndOfTheQueueAndGoesInTheSamePassWhenTimeAllows) {
+  MakeBus();
+  Recorder b{&log, "b"};
+  auto trigger = std::make_shared<Message>(MessageType::TriggerClaw);
+  MessageBus::Register(MessageType::Signal, MessageHandler::FromFunction([&](IMessage&) {
+    log.push_back("signal");
+    MessageBus::Dispatch(trigger);
+  }));
+  MessageBus::Register(MessageType::TriggerClaw, b.handler());
+  MessageBus::Register(MessageType::AnchorClaw, b.handler());
+  MessageBus::Dispatch(Msg(MessageType::Signal));
+  MessageBus::Dispatch(Msg(MessageType::AnchorClaw));
+  Frame();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"signal", "b/11", "b/10"}));
+}
+
+TEST_F(BusTest, DestroyedBusDropsQueueAndSubscriptionsAndTheRegistryStaysUsable) {
+  MessageBus* bus = MakeBus();
+  Recorder a{&log, "a"};
+  MessageBus::Register(MessageType::Signal, a.handler());
+  MessageBus::Dispatch(Msg(MessageType::Signal));
+  MessageBus::Dispatch(Msg(MessageType::Signal));
+  engine.Destroy(&bus->gameObject());
+  Frame();
+  EXPECT_EQ(MessageBus::queuedCount(), 0u);
+  EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 0u);
+  EXPECT_TRUE(MessageBus::isInitialized());
+  EXPECT_EQ(MessageBus::Instance(), nullptr);
+
+  // The next scene's bus and subscribers use the same, now empty, registry.
+  MakeBus("Bus2");
+  MessageBus::Register(MessageType::Signal, a.handler());
+  MessageBus::Dispatch(Msg(MessageType::Signal));
+  Frame();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a/1"}));
+}
+
+TEST_F(BusTest, HandlerThatUnloadsTheBusSceneStopsThePassSafely) {
+  engine.scenes().Register("Play", [](Scene&) {});
+  engine.scenes().Register("Menu", [](Scene&) {});
+  engine.scenes().LoadSceneNow("Play");
+  MakeBus();
+  int delivered = 0;
+  MessageBus::Register(MessageType::Signal, MessageHandler::FromFunction([&](IMessage&) {
+    ++delivered;
+    engine.scenes().LoadSceneNow("Menu");
+  }));
+  for (int i = 0; i < 3; ++i) MessageBus::Dispatch(Msg(MessageType::Signal));
+  Frame();
+  Frame();
+  Frame();
+  EXPECT_EQ(delivered, 1);
+  EXPECT_EQ(MessageBus::queuedCount(), 0u);
+}
+
+TEST_F(BusTest, InstanceKeepsOneBusOrMakesOne) {
+  // None in the scene: one named "MessageBus" is made.
+  MessageBus* made = MessageBus::Instance(engine);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->gameObject().name(), MessageBus::OBJ_NAME);
+
+  // Two present at initialization: the first stays, the other goes without wiping the
+  // subscriptions made after it.
+  MessageBus::Reset();
+  MessageBus* first = MakeBus("First");
+  MakeBus("Second");
+  made->gameObject().SetActive(false);
+  EXPECT_EQ(MessageBus::Instance(engine), first);
+  Recorder a{&log, "a"};
+  MessageBus::Register(MessageType::Signal, a.handler());
+  Frame();
+  EXPECT_EQ(engine.FindObjectsOfType<MessageBus>().size(), 1u);
+  EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 1u);
+}
+
+class Listener : public Component {
+ public:
+  void On(IMessage&) { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(BusTest, HandlerOfADestroyedComponentIsNeverCalled) {
+  MakeBus();
+  auto* obj = engine.CreateGameObject("Listener");
+  auto* listener = obj->AddComponent<Listener>();
+  MessageBus::Register(MessageType::Signal, MessageHandler::Of(listener, &Listener::On));
+  engine.Destroy(obj);
+  Frame();
+  Message signal(MessageType::Signal);
+  MessageBus::DispatchImmidiate(signal);  // would touch freed memory if it were called
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace fz
