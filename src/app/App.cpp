@@ -8,6 +8,10 @@
 #include "app/AppHost.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualTimeSource.h"
@@ -95,6 +99,24 @@ int App::Run(const Options& o) {
   std::vector<ManualClock*> scriptClocks;
   if (platform.manualClock()) scriptClocks.push_back(platform.manualClock());
   AppHost host(engine, scriptClocks);
+
+  // Sound and animation data: the sound device in a window; headless, silence that keeps a
+  // list of what was played for the state dump.
+  {
+    std::unique_ptr<AudioBackend> audio;
+    RecordingAudio* recorder = nullptr;
+    if (window) {
+      audio = std::make_unique<SdlMixerAudio>();
+    } else {
+      auto rec = std::make_unique<RecordingAudio>();
+      recorder = rec.get();
+      audio = std::move(rec);
+    }
+    engine.AddService(std::make_unique<SoundManager>(engine, std::move(audio))).LoadIndex(paths.assetDir);
+    engine.Service<AnimatorSystem>().SetAssetDir(paths.assetDir);
+    host.dump().Add("sounds", [recorder] { return recorder ? recorder->played() : std::vector<std::string>{}; });
+    host.onDumped.push_back([recorder] { if (recorder) recorder->Clear(); });
+  }
 
   Game::RegisterScenes(engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
