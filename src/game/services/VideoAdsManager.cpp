@@ -188,9 +188,11 @@ void VideoAdsManager::OnClosed(AdKind kind) {
 
 void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
   if (development_ && !androidRewardedUnitId.empty()) {
+    rewardedOnScreen_ = true;  // the pretend video, for the 0.1 s it lasts
     ComponentExtensions::Invoke(
         *this,
-        [onRewarded] {
+        [this, onRewarded] {
+          rewardedOnScreen_ = false;
           if (onRewarded) onRewarded();
           onAdRewarded.Invoke();
         },

@@ -59,6 +59,8 @@ class VideoAdsManager : public Component {
   // onRewarded (may be empty) runs once on the main thread if the video is watched to the
   // end; a video that cannot be shown, fails or is closed early calls nothing.
   void ShowRewardedVideo(std::function<void()> onRewarded = nullptr);
+  // A rewarded video shown by this manager has not closed (or failed) yet.
+  bool IsRewardedVideoOnScreen() const { return rewardedOnScreen_; }
   bool IsInterstitialReady() const;
   void ShowInterstitial();
   // The hook closing popups call; shows nothing, by design.
