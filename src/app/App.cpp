@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/AppHost.h"
+#include "app/StateObjects.h"
+#include "app/UiDemoScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -18,7 +20,9 @@
 #include "engine/core/SteadyTimeSource.h"
 #include "engine/io/Files.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
+#include "engine/ui/Layouts.h"
 #include "game/Game.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
@@ -27,8 +31,6 @@ namespace fz {
 
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
-const Color kSkyTop = Color::FromBytes(0xBF, 0xE6, 0xFF);
-const Color kSkyBottom = Color::FromBytes(0xFF, 0xF4, 0xD6);
 
 bool WriteState(const std::string& file, const nlohmann::json& state) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -45,10 +47,6 @@ int App::Run(const Options& o) {
   if (o.version) {
     fmt::print("fuzzlet {}\n", FUZZLET_VERSION);
     return 0;
-  }
-  if (o.screenshot) {
-    fmt::print(stderr, "fuzzlet: --screenshot is not available in this build yet\n");
-    return 2;
   }
   if (o.script && !o.headless) {
     fmt::print(stderr, "fuzzlet: --script runs headless: add --headless\n");
@@ -118,6 +116,18 @@ int App::Run(const Options& o) {
     host.onDumped.push_back([recorder] { if (recorder) recorder->Clear(); });
   }
 
+  // Rendering and UI: the window gets the real renderer; headless draws only screenshots.
+  Renderer& renderer = engine.Service<Renderer>();
+  renderer.LoadAssets(paths.assetDir);
+  engine.Service<Layouts>().SetDirectory(paths.assetDir + "/ui");
+  if (window) renderer.AttachWindow(window.get());
+  UiDemoScene::Register(engine);
+  host.screenshot = [&renderer](const std::string& file, std::string* error) {
+    return renderer.Screenshot(file, error);
+  };
+  host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
+  host.dump().Add("objects", [&engine] { return StateObjects::Describe(engine); });
+
   Game::RegisterScenes(engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
@@ -139,13 +149,20 @@ int App::Run(const Options& o) {
       if (window) {
         window->PollEvents(engine);
         if (engine.quitRequested()) break;
-        engine.Tick();
-        window->Clear(kSkyTop, kSkyBottom);
-        window->Present();
+        engine.Tick();  // the renderer draws and presents in the frame's render phase
       } else {
         engine.Step(kHeadlessFrame);
       }
       ++frame;
+    }
+  }
+  if (o.screenshot) {
+    std::string why;
+    if (renderer.Screenshot(*o.screenshot, &why)) {
+      Log::Info("screenshot written to {}", *o.screenshot);
+    } else {
+      fmt::print(stderr, "fuzzlet: the screenshot {} cannot be written: {}\n", *o.screenshot, why);
+      code = code ? code : 1;
     }
   }
   if (o.dumpOnExit && !WriteState(*o.dumpOnExit, host.State())) {

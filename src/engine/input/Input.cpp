@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/render/Renderer.h"
+
 namespace fz {
 
 Input::Input(Engine& engine) : engine_(engine) {
@@ -7,6 +9,11 @@ Input::Input(Engine& engine) : engine_(engine) {
 }
 
 Input::~Input() { engine_.RemoveHook(hook_); }
+
+Vec2 Input::pointerWorldPosition() const {
+  Renderer* r = engine_.FindService<Renderer>();
+  return (r ? r->view() : CameraView{}).ScreenToWorld(pointerPos_);
+}
 
 void Input::InjectPointerDown(Vec2 ref) { queue_.push_back({Ev::Down, ref, Key::Count}); }
 void Input::InjectPointerMove(Vec2 ref) { queue_.push_back({Ev::Move, ref, Key::Count}); }

@@ -25,6 +25,8 @@ class Input : public EngineService {
   bool GetPointer() const { return pointerHeld_; }       // held this frame
   bool GetPointerUp() const { return pointerUp_; }      // went up this frame
   Vec2 pointerPosition() const { return pointerPos_; }
+  // The pointer in world units through the main camera (the default view when there is none).
+  Vec2 pointerWorldPosition() const;
   bool GetKeyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }
   bool GetKey(Key k) const { return keyHeld_[static_cast<int>(k)]; }
   bool GetKeyUp(Key k) const { return keyUp_[static_cast<int>(k)]; }

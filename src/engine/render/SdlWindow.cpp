@@ -92,10 +92,19 @@ void SdlWindow::PollEvents(Engine& engine) {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
+        // One primary pointer: the first finger down owns it until it lifts.
+        long long id = static_cast<long long>(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN && primaryFinger_ < 0) primaryFinger_ = id;
+        if (id != primaryFinger_) break;
         Vec2 p = lb.WindowToReference({e.tfinger.x * rw, e.tfinger.y * rh});
-        if (e.type == SDL_FINGERDOWN) input.InjectPointerDown(p);
-        else if (e.type == SDL_FINGERUP) input.InjectPointerUp(p);
-        else input.InjectPointerMove(p);
+        if (e.type == SDL_FINGERDOWN) {
+          input.InjectPointerDown(p);
+        } else if (e.type == SDL_FINGERUP) {
+          input.InjectPointerUp(p);
+          primaryFinger_ = -1;
+        } else {
+          input.InjectPointerMove(p);
+        }
         break;
       }
       case SDL_KEYDOWN:

@@ -35,6 +35,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool pausedReported_ = false;
+  long long primaryFinger_ = -1;  // the finger that drives the pointer; others are ignored
 };
 
 }  // namespace fz

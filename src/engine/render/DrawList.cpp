@@ -1,0 +1,129 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+#include "engine/render/SpriteLibrary.h"
+
+namespace fz {
+
+void DrawList::Clear() {
+  items_.clear();
+  texts_.clear();
+  nextSeq_ = 0;
+}
+
+void DrawList::Add(DrawItem item) {
+  item.seq = nextSeq_++;
+  items_.push_back(item);
+}
+
+int DrawList::AddText(TextStyle style) {
+  texts_.push_back(std::move(style));
+  return static_cast<int>(texts_.size()) - 1;
+}
+
+void DrawList::Sort() {
+  std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& x, const DrawItem& y) {
+    if (x.key.layer != y.key.layer) return x.key.layer < y.key.layer;
+    if (x.key.order != y.key.order) return x.key.order < y.key.order;
+    if (x.key.depth != y.key.depth) return x.key.depth > y.key.depth;
+    return x.seq < y.seq;
+  });
+}
+
+namespace {
+DrawItem Base(DrawItem::Kind kind, const Affine2& toScreen, Color color, SortKey key, const Rect* clip) {
+  DrawItem it;
+  it.kind = kind;
+  it.toScreen = toScreen;
+  it.color = color;
+  it.key = key;
+  if (clip) {
+    it.clipped = true;
+    it.clip = *clip;
+  }
+  return it;
+}
+}  // namespace
+
+void DrawList::AddSprite(const SpriteDef& s, Rect local, const Affine2& toScreen, Color color, SortKey key, bool sliced,
+                         float borderScale, bool flipX, bool flipY, const ImageEffect& effect, const Rect* clip) {
+  if (color.a <= 0 || local.w == 0 || local.h == 0) return;
+  DrawItem it = Base(DrawItem::Kind::Sprite, toScreen, color, key, clip);
+  it.sprite = &s;
+  it.effect = effect;
+  if (!sliced || !s.sliced()) {
+    it.local = local;
+    it.src = {static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.w), static_cast<float>(s.h)};
+    it.flipX = flipX;
+    it.flipY = flipY;
+    Add(it);
+    return;
+  }
+  // Nine pieces. Columns: left border, middle, right border; rows: bottom, middle, top.
+  float l = s.border[0] * borderScale, b = s.border[1] * borderScale;
+  float r = s.border[2] * borderScale, t = s.border[3] * borderScale;
+  float w = std::fabs(local.w), h = std::fabs(local.h);
+  if (l + r > w && l + r > 0) {
+    float k = w / (l + r);
+    l *= k;
+    r *= k;
+  }
+  if (b + t > h && b + t > 0) {
+    float k = h / (b + t);
+    b *= k;
+    t *= k;
+  }
+  float lx[4] = {local.x, local.x + l, local.x + w - r, local.x + w};
+  float ly[4] = {local.y, local.y + b, local.y + h - t, local.y + h};
+  // Atlas rows run top down: the bottom row of pieces is the last band of the sprite.
+  float sx[4] = {float(s.x), s.x + s.border[0], s.x + s.w - s.border[2], float(s.x + s.w)};
+  float sy[4] = {float(s.y + s.h), s.y + s.h - s.border[1], s.y + s.border[3], float(s.y)};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      float pw = lx[col + 1] - lx[col], ph = ly[row + 1] - ly[row];
+      float sw = sx[col + 1] - sx[col], sh = sy[row] - sy[row + 1];
+      if (pw <= 0 || ph <= 0 || sw <= 0 || sh <= 0) continue;
+      it.local = {lx[col], ly[row], pw, ph};
+      it.src = {sx[col], sy[row + 1], sw, sh};
+      Add(it);
+    }
+}
+
+void DrawList::AddFilledSprite(const SpriteDef& s, Rect local, const Affine2& toScreen, Color color, SortKey key,
+                               float amount, bool vertical, const ImageEffect& effect, const Rect* clip) {
+  amount = math::Clamp01(amount);
+  if (amount <= 0 || color.a <= 0) return;
+  DrawItem it = Base(DrawItem::Kind::Sprite, toScreen, color, key, clip);
+  it.sprite = &s;
+  it.effect = effect;
+  it.local = local;
+  it.src = {float(s.x), float(s.y), float(s.w), float(s.h)};
+  if (vertical) {
+    it.local.h *= amount;
+    it.src.y += s.h * (1 - amount);
+    it.src.h *= amount;
+  } else {
+    it.local.w *= amount;
+    it.src.w *= amount;
+  }
+  Add(it);
+}
+
+void DrawList::AddFill(Rect local, const Affine2& toScreen, Color color, SortKey key, const Rect* clip) {
+  if (color.a <= 0) return;
+  DrawItem it = Base(DrawItem::Kind::Fill, toScreen, color, key, clip);
+  it.local = local;
+  Add(it);
+}
+
+void DrawList::AddTextItem(TextStyle style, Rect box, const Affine2& toScreen, float alpha, SortKey key,
+                           const Rect* clip) {
+  if (style.text.empty() || alpha * style.color.a <= 0) return;
+  DrawItem it = Base(DrawItem::Kind::Text, toScreen, style.color.WithAlpha(style.color.a * alpha), key, clip);
+  it.local = box;
+  it.text = AddText(std::move(style));
+  Add(it);
+}
+
+}  // namespace fz

@@ -1,0 +1,217 @@
+#include "engine/render/SdlRenderBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SdlTextCache.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace fz {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.0f + 0.5f); }
+
+SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+// Output-pixel rectangle covering a reference-pixel rectangle.
+SDL_Rect ToOutput(const Rect& r, const Letterbox& lb) {
+  Vec2 a = lb.ReferenceToWindow({r.x, r.y}), b = lb.ReferenceToWindow({r.x + r.w, r.y + r.h});
+  int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
+  int x1 = static_cast<int>(std::ceil(b.x)), y1 = static_cast<int>(std::ceil(b.y));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+}  // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SpriteLibrary& sprites, std::string fontDir)
+    : renderer_(renderer), sprites_(sprites), text_(std::make_unique<SdlTextCache>(renderer, std::move(fontDir))) {
+  IMG_Init(IMG_INIT_PNG);
+  SDL_Surface* w = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  if (w) {
+    SDL_FillRect(w, nullptr, 0xFFFFFFFFu);
+    white_ = MakeTexture(renderer_, w);
+    SDL_FreeSurface(w);
+  }
+}
+
+SdlRenderBackend::~SdlRenderBackend() {
+  DropTextures();
+  if (white_) SDL_DestroyTexture(white_);
+  text_.reset();
+}
+
+void SdlRenderBackend::DropTextures() {
+  for (auto& a : atlases_) {
+    if (a.texture) SDL_DestroyTexture(a.texture);
+    if (a.surface) SDL_FreeSurface(a.surface);
+  }
+  atlases_.clear();
+  for (auto& [k, t] : effects_) SDL_DestroyTexture(t);
+  effects_.clear();
+}
+
+SdlRenderBackend::Atlas* SdlRenderBackend::AtlasFor(int index) {
+  if (generation_ != sprites_.generation()) {
+    DropTextures();
+    generation_ = sprites_.generation();
+  }
+  const auto& paths = sprites_.atlasPaths();
+  if (index < 0 || index >= static_cast<int>(paths.size())) return nullptr;
+  if (atlases_.size() < paths.size()) atlases_.resize(paths.size());
+  Atlas& a = atlases_[static_cast<size_t>(index)];
+  if (a.texture || a.failed) return a.texture ? &a : nullptr;
+  SDL_Surface* loaded = IMG_Load(paths[static_cast<size_t>(index)].c_str());
+  if (loaded) {
+    a.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+  if (a.surface) a.texture = MakeTexture(renderer_, a.surface);
+  if (!a.texture) {
+    a.failed = true;
+    Log::Error("atlas {} cannot be loaded ({}); its sprites draw as nothing", paths[static_cast<size_t>(index)],
+               IMG_GetError());
+    return nullptr;
+  }
+  return &a;
+}
+
+SDL_Texture* SdlRenderBackend::EffectTexture(const SpriteDef& s, const ImageEffect& effect) {
+  ImageEffect q = effect.Quantized();
+  auto key = std::make_tuple(s.name, q.grey, q.hueShift, q.saturation, q.brightness);
+  if (auto it = effects_.find(key); it != effects_.end()) return it->second;
+  Atlas* a = AtlasFor(s.atlas);
+  if (!a || s.x + s.w > a->surface->w || s.y + s.h > a->surface->h) return nullptr;
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!part) return nullptr;
+  SDL_Rect from{s.x, s.y, s.w, s.h};
+  SDL_SetSurfaceBlendMode(a->surface, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(a->surface, &from, part, nullptr);
+  SDL_LockSurface(part);
+  q.Apply(static_cast<uint8_t*>(part->pixels), part->w, part->h, part->pitch);
+  SDL_UnlockSurface(part);
+  SDL_Texture* t = MakeTexture(renderer_, part);
+  SDL_FreeSurface(part);
+  effects_[key] = t;
+  return t;
+}
+
+void SdlRenderBackend::DrawQuad(SDL_Texture* tex, const Rect& src, const Rect& local, const Affine2& m, bool flipX,
+                                bool flipY, float r, float g, float b, float a, bool keepSize) {
+  Vec2 p0 = m.Apply({local.x, local.y});
+  Vec2 sx = m.ApplyVector({local.w, 0}), sy = m.ApplyVector({0, local.h});
+  float w = sx.Length(), h = sy.Length();
+  if (w < 0.01f || h < 0.01f) return;
+  // A map that keeps handedness turns local y-up into screen y-down, so its cross is negative.
+  bool mirrored = sx.x * sy.y - sx.y * sy.x > 0;
+  Vec2 along = mirrored ? -sx : sx;
+  double angle = std::atan2(along.y, along.x) * kRad2Deg;
+  Vec2 c = p0 + (sx + sy) * 0.5f;
+  int flip = ((flipX != mirrored) ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(tex, Byte(r), Byte(g), Byte(b));
+  SDL_SetTextureAlphaMod(tex, Byte(a));
+  SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
+  if (std::fabs(angle) < 0.01 && flip == 0) {
+    // Whole pixels keep unrotated UI crisp: pieces meet edge to edge, texts keep their size.
+    float x0 = std::round(c.x - w / 2), y0 = std::round(c.y - h / 2);
+    SDL_FRect d{x0, y0, std::round(c.x + w / 2) - x0, std::round(c.y + h / 2) - y0};
+    if (keepSize) d = {x0, y0, std::round(w), std::round(h)};
+    SDL_RenderCopyF(renderer_, tex, &s, &d);
+  } else {
+    SDL_FRect d{c.x - w / 2, c.y - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, tex, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, const Affine2& toOutput,
+                                   float outputScale) {
+  Affine2 m = it.toScreen.Then(toOutput);
+  Color c = it.color;
+  switch (it.kind) {
+    case DrawItem::Kind::Fill:
+      if (white_) DrawQuad(white_, {0, 0, 1, 1}, it.local, m, false, false, c.r, c.g, c.b, c.a);
+      break;
+    case DrawItem::Kind::Sprite: {
+      if (!it.sprite) break;
+      SDL_Texture* tex = nullptr;
+      Rect src = it.src;
+      if (it.effect.IsIdentity()) {
+        if (Atlas* a = AtlasFor(it.sprite->atlas)) tex = a->texture;
+      } else {
+        tex = EffectTexture(*it.sprite, it.effect);
+        src.x -= static_cast<float>(it.sprite->x);
+        src.y -= static_cast<float>(it.sprite->y);
+      }
+      if (tex) DrawQuad(tex, src, it.local, m, it.flipX, it.flipY, c.r, c.g, c.b, c.a);
+      break;
+    }
+    case DrawItem::Kind::Text: {
+      const TextStyle& st = list.text(it.text);
+      float pxPerUnit = it.toScreen.ApplyVector({1, 0}).Length() * outputScale;
+      const SdlTextCache::Entry* e = text_->Get(st, pxPerUnit, {it.local.w, it.local.h});
+      if (!e) break;
+      float tw = e->w / pxPerUnit, th = e->h / pxPerUnit, pad = e->pad / pxPerUnit;
+      Rect q{0, 0, tw, th};
+      q.x = st.align == HAlign::Left    ? it.local.x - pad
+            : st.align == HAlign::Right ? it.local.x + it.local.w - tw + pad
+                                        : it.local.x + (it.local.w - tw) / 2;
+      q.y = st.valign == VAlign::Top      ? it.local.y + it.local.h - th + pad
+            : st.valign == VAlign::Bottom ? it.local.y - pad
+                                          : it.local.y + (it.local.h - th) / 2;
+      DrawQuad(e->texture, {0, 0, static_cast<float>(e->w), static_cast<float>(e->h)}, q, m, false, false, 1, 1, 1, c.a,
+               true);
+      break;
+    }
+  }
+}
+
+void SdlRenderBackend::Render(const DrawList& list) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  Letterbox lb = Letterbox::Fit(ow, oh);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+
+  const Rect& v = lb.viewport;
+  SDL_Color top{Byte(list.backgroundTop.r), Byte(list.backgroundTop.g), Byte(list.backgroundTop.b), 255};
+  SDL_Color bottom{Byte(list.backgroundBottom.r), Byte(list.backgroundBottom.g), Byte(list.backgroundBottom.b), 255};
+  SDL_Vertex sky[4] = {{{v.x, v.y}, top, {0, 0}},
+                       {{v.x + v.w, v.y}, top, {0, 0}},
+                       {{v.x, v.y + v.h}, bottom, {0, 0}},
+                       {{v.x + v.w, v.y + v.h}, bottom, {0, 0}}};
+  const int order[6] = {0, 1, 2, 1, 3, 2};
+  SDL_RenderGeometry(renderer_, nullptr, sky, 4, order, 6);
+
+  Affine2 toOutput{lb.scale, 0, 0, lb.scale, v.x, v.y};
+  SDL_Rect canvas = ToOutput({0, 0, Letterbox::kRefWidth, Letterbox::kRefHeight}, lb);
+  SDL_Rect current{-1, -1, -1, -1};
+  for (const DrawItem& it : list.items()) {
+    SDL_Rect clip = canvas;
+    if (it.clipped) {
+      SDL_Rect want = ToOutput(it.clip, lb), both;
+      if (!SDL_IntersectRect(&canvas, &want, &both)) continue;
+      clip = both;
+    }
+    if (!SDL_RectEquals(&clip, &current)) {
+      SDL_RenderSetClipRect(renderer_, &clip);
+      current = clip;
+    }
+    DrawItemNow(list, it, toOutput, lb.scale);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_->EndFrame();
+}
+
+}  // namespace fz

@@ -1,0 +1,20 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace fz {
+
+bool CanvasGroup::AllowsInteraction(const GameObject& obj) {
+  for (const Transform* t = &obj.transform(); t; t = t->parent()) {
+    bool stop = false;
+    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+      if (!g->isActiveAndEnabled()) continue;
+      if (!g->interactable_) return false;
+      stop = stop || g->ignoreParentGroups_;
+    }
+    if (stop) break;
+  }
+  return true;
+}
+
+}  // namespace fz
