@@ -3,14 +3,27 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/data/GameInformation.h"
 
 namespace fz {
 
 void PopupBaseController::Awake() { HookAnimator(); }
+
+void PopupBaseController::EnsureAnimator(const char* machine) {
+  if (animator || (animator = gameObject().GetComponentInChildren<Animator>(true))) return;
+  AnimatorSystem& system = engine().Service<AnimatorSystem>();
+  animator = gameObject().AddComponent<Animator>(system.Controller(machine));
+  if (system.defaultAlphaWriter()) return;
+  // The fade goes to the popup's canvas group, which carries it down to every widget.
+  animator->SetAlphaWriter([](GameObject& target, float alpha) {
+    if (auto* group = target.GetComponent<CanvasGroup>()) group->SetAlpha(alpha);
+  });
+}
 
 void PopupBaseController::HookAnimator() {
   if (hooked_) return;

@@ -19,6 +19,8 @@ class Animator;
 class PopupBaseController : public Component {
  public:
   using Callback = std::function<void()>;
+  // The state machine of the shared popups (assets/anim/popup_window.json).
+  static constexpr const char* kPopupMachine = "popup_window";
 
   Callback onClosed;       // set by the opener after Show; runs after a real hide
   Handle<Animator> animator;
@@ -47,6 +49,8 @@ class PopupBaseController : public Component {
   // The sound items the catalog names for opening and closing.
   void PlayOpenSound();
   void PlayCloseSound();
+  // Puts the named state machine on the popup when it has no animator (layouts carry none).
+  void EnsureAnimator(const char* machine);
   // A running hide ends now (derived Show calls it before laying out new content).
   void FinishRunningHide();
   // Pushes close on the back-key stack, first taking off any earlier entry of it, so a
