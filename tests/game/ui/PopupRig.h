@@ -59,10 +59,11 @@ class PopupRig {
   ManualClock& clock() { return *engine.Service<PlatformServices>().manualClock(); }
   void Frames(int n) { ui.Frames(n); }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-  // Frames and the game clock together, as a running device would see them.
+  // Frames and the game clock together, as a running device would see them (the clock
+  // keeps whole seconds).
   void Live(double s) {
     for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) {
-      clock().Advance(1.0 / 60);
+      if (++liveFrames_ % 60 == 0) clock().Advance(1);
       Frames(1);
     }
   }
@@ -96,6 +97,9 @@ class PopupRig {
   FakeVideoAdsService* ads = nullptr;
   PressBackKeyController* backKey = nullptr;
   VideoAdsManager* videoAds = nullptr;
+
+ private:
+  long long liveFrames_ = 0;
 };
 
 }  // namespace fz::test
