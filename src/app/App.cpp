@@ -24,8 +24,12 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
 #include "game/Game.h"
+#include "game/services/AdsState.h"
+#include "game/services/DemoAdCardController.h"
+#include "game/ui/PopupDemoScene.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
+#include "platform/VideoAdsPlatform.h"
 
 namespace fz {
 
@@ -127,6 +131,16 @@ int App::Run(const Options& o) {
   };
   host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
   host.dump().Add("objects", [&engine] { return StateObjects::Describe(engine); });
+
+  // Video ads as --ads says (the demo shows its card), the popup gallery scene, and what
+  // scripts see of popups and ads.
+  {
+    engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
+    DemoAdCardController::Install(engine);
+    PopupDemoScene::Register(engine);
+    host.dump().Add("popups", [&engine] { return PopupDemoScene::State(engine); });
+    host.dump().Add("ads", [&engine] { return AdsState::Build(engine); });
+  }
 
   Game::RegisterScenes(engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
