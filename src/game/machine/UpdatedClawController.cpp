@@ -168,7 +168,10 @@ void UpdatedClawController::OnClawHolderTriggerEnter2D(Collider2D& collision) {
       ClampedModel* m = ModelOf(collision);
       if (m && !Holds(clampedModelList, m)) clampedModelList.emplace_back(m);
     }
-  } else if (other.name() == kBottomName && !canHorizontalMove) {
+  } else if (other.name() == kBottomName && !canHorizontalMove &&
+             CurrentMovementState == ClawMovementState::Anchor) {
+    // Only a descent stops at the bottom: the rise starts with the descent's leftover
+    // downward speed, and that dip must not close the claw a second time.
     DoMove = false;
     MessageBus::Dispatch(msgClawTriggered);
   }
