@@ -25,6 +25,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
 #include "game/Game.h"
+#include "game/machine/MachineState.h"
 #include "game/data/DataManager.h"
 #include "game/services/AdsState.h"
 #include "game/services/DemoAdCardController.h"
@@ -157,6 +158,8 @@ int App::Run(const Options& o) {
         return DataManager::ReplaceFromJson(j.dump(), error);
       });
   host.dump().Add("mode", [] { return "Normal"; });
+  host.dump().Add("claw", [] { return MachineState::Claw(); });
+  host.dump().Add("prizes", [] { return MachineState::Prizes(); });
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);
