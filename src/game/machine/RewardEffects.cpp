@@ -185,7 +185,7 @@ void RewardEffects::PressBagButton() {
   GameObject* bag = targets.btnBag.get();
   if (!bag) return;
   auto* button = bag->GetComponent<Button>();
-  auto* anim = bag->GetComponent<Animator>();
+  auto* anim = bag->GetComponentInChildren<Animator>(true);
   if (anim) anim->SetTrigger("Pressed");
   if (button) button->SetInteractable(false);
   Handle<GameObject> h(bag);
@@ -194,7 +194,7 @@ void RewardEffects::PressBagButton() {
       .DelayedCall(kBagPressSeconds,
                    [h] {
                      if (!h) return;
-                     if (auto* a = h->GetComponent<Animator>()) a->SetTrigger("Normal");
+                     if (auto* a = h->GetComponentInChildren<Animator>(true)) a->SetTrigger("Normal");
                      if (auto* b = h->GetComponent<Button>()) b->SetInteractable(true);
                    })
       .SetTarget(*bag);

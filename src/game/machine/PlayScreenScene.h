@@ -1,0 +1,25 @@
+#pragma once
+// Builds the "PlayScreen" scene as a scene file would: the camera and background, the
+// machine's look, the manager with its reward effects, the three creature slots with their
+// unlock locks, the HUD and the touch blocker. Positions are designer data kept here in
+// world units (the camera shows 20.48 units top to bottom, 11.52 across).
+#include "engine/core/Math.h"
+
+namespace fz {
+
+class Engine;
+class Scene;
+
+class PlayScreenScene {
+ public:
+  static constexpr const char* kName = "PlayScreen";
+  // The slots stand in a row under the machine.
+  static constexpr Vec3 kSlotPositions[3] = {{-2.9f, -6.0f, 0}, {0, -6.0f, 0}, {2.9f, -6.0f, 0}};
+  // Centre of the machine's glass.
+  static constexpr Vec3 kMachineCenter{0, 2.0f, 0};
+
+  static void Register(Engine& engine);
+  static void Build(Scene& scene);
+};
+
+}  // namespace fz
