@@ -153,7 +153,7 @@ Routine PlayScreenMainUIController::StartUp() {
   co_await NextFrame{};
   if (TutorialDone() && !DataManager::Instance().didShowTipEvolve) {
     if (PopupTipController* tip = PopupTipController::Instance(engine())) {
-      tip->Show(kChatTip);
+      tip->Show(std::string(kChatTip));  // not Show(bool)
       tip->onDontShowAgainClicked = [] { DataManager::Instance().didShowTipEvolve = true; };
     }
   }
