@@ -26,8 +26,12 @@
 #include "engine/ui/Layouts.h"
 #include "game/Game.h"
 #include "game/data/DataManager.h"
+#include "game/services/AdsState.h"
+#include "game/services/DemoAdCardController.h"
+#include "game/ui/PopupDemoScene.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
+#include "platform/VideoAdsPlatform.h"
 
 namespace fz {
 
@@ -141,6 +145,15 @@ int App::Run(const Options& o) {
         return DataManager::ReplaceFromJson(j.dump(), error);
       });
   host.dump().Add("mode", [] { return "Normal"; });
+  // Video ads as --ads says (the demo shows its card), the popup gallery scene, and what
+  // scripts see of popups and ads.
+  {
+    engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
+    DemoAdCardController::Install(engine);
+    PopupDemoScene::Register(engine);
+    host.dump().Add("popups", [&engine] { return PopupDemoScene::State(engine); });
+    host.dump().Add("ads", [&engine] { return AdsState::Build(engine); });
+  }
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);
