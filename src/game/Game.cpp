@@ -38,8 +38,8 @@ void Game::RegisterScenes(Engine& engine, const std::string& assetDir) {
   RegisterUiControllers(engine.Service<Layouts>());
   StartupScenes::Register(engine, assetDir);
   auto& scenes = engine.scenes();
-  PlayScreenScene::Register(engine);
-  if (!scenes.Has("PlayScreen")) scenes.Register("PlayScreen", [](Scene&) {});
+  // The whole play screen: the machine with the HUD, slots and reward effects.
+  if (!scenes.Has(PlayScreenScene::kName)) PlayScreenScene::Register(engine);
 }
 
 }  // namespace fz

@@ -1,5 +1,7 @@
 #include "game/machine/PSGameManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +14,10 @@
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInformation.h"
+#include "game/machine/MachineCatalog.h"
+#include "game/machine/MachinePlayerData.h"
+#include "game/machine/PSGameInputHandler.h"
+#include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PlayScreenMainUIController.h"
 #include "game/ui/PopupNoticeController.h"
 #include "game/ui/PopupPorts.h"
@@ -22,11 +28,6 @@ Handle<PSGameManager> PSGameManager::instance_;
 GamePlayMode PSGameManager::gamePlayMode = GamePlayMode::Normal;
 
 namespace {
-const SoundCollection& Sounds() {
-  static const SoundCollection kDefaults;
-  GameInformation* info = GameInformation::Instance();
-  return info ? info->soundCollection : kDefaults;
-}
 
 bool UnlockButtonsShown(TutorialStage stage) {
   return stage == TutorialStage::RefreshMachine || stage == TutorialStage::Done;
@@ -59,23 +60,25 @@ void PSGameManager::OnDestroy() {
 }
 
 const CMPlayScreenConfiguration& PSGameManager::config() const {
-  if (playScreenConfig) return *playScreenConfig;
-  return DataManager::Context().Catalog().playScreenConfiguration;
+  return playScreenConfig ? *playScreenConfig : MachineCatalog::playScreenConfiguration();
 }
 
 void PSGameManager::Start() {
-  engine().Service<SoundManager>().PlayMusic(Sounds().BGMusic, 1, 0, true);
+  engine().Service<SoundManager>().PlayMusic(MachineCatalog::sounds().BGMusic, 1, 0, true);
   MessageBus::Instance(engine());
   // The configuration asset the catalog loaded from "PlayScreen Configs/PlayScreenConfig".
-  if (!playScreenConfig) playScreenConfig = DataManager::Context().Catalog().playScreenConfiguration;
+  if (!playScreenConfig) playScreenConfig = MachineCatalog::playScreenConfiguration();
   machine().SetConfiguration(*playScreenConfig);
   machine().InitLogic();
   machine().InitInput(kInputAngleThreshold, 0);
   WireEffects();
-  RefreshFuzzlet();
+  const bool hasPlayer = DataManager::HasInstance();
+  if (hasPlayer) RefreshFuzzlet();
   RefreshEquipedCharacter();
   isInited = true;
-  StartRoutine(RecoveryRoutine());
+  const bool tutorial = !hasPlayer || DataManager::Instance().tutorialStage != TutorialStage::Done;
+  if (fillEmptyMachine && tutorial && logicHandler && logicHandler->activeModelList.empty()) logicHandler->RefreshMachine();
+  if (hasPlayer) StartRoutine(RecoveryRoutine());
 }
 
 void PSGameManager::Update() {
@@ -124,24 +127,23 @@ void PSGameManager::RefreshFuzzletAtIndex(int index) {
 }
 
 void PSGameManager::RefreshEquipedCharacter() {
-  const GameCatalog& catalog = DataManager::Context().Catalog();
-  const int id = DataManager::Instance().characterData->equipedCharacter;
-  const CharacterInfo* info = catalog.characterInfos.Find(id);
+  const int id = MachinePlayerData::EquippedCharacterId();
+  const CharacterInfo* info = MachineCatalog::catalog().characterInfos.Find(id);
   if (equipedCharacter) Destroy(equipedCharacter.get());
   equipedCharacter.reset();
   Transform* holder = machine().characterPlaceHolder();
+  machine().SetCharacterIsCat(info && id == kCatCharacterId);
   if (!info || !holder) {
-    if (!info) Log::Warning("play screen: no character with id {} in the catalog", id);
+    if (!info && DataManager::HasInstance()) Log::Warning("play screen: no character with id {} in the catalog", id);
     return;
   }
-  GameObject* figure = engine().CreateGameObject("Character", holder);
+  GameObject* figure = engine().CreateGameObject(fmt::format("Character {}", id), holder);
   figure->transform().SetLocalPosition({0, 0, 0});
   figure->transform().SetLocalScale({1, 1, 1});
   figure->transform().SetLocalRotation(0);
   auto* sprite = figure->AddComponent<SpriteRenderer>(info->figure);
   sprite->SetSortingLayer("Foreground");
   equipedCharacter = figure;
-  machine().SetCharacterIsCat(id == kCatCharacterId);
 }
 
 void PSGameManager::CheckAndRecoverFuzzlet(int index) {

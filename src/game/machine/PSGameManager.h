@@ -17,6 +17,7 @@
 #include "game/data/CMPlayScreenConfiguration.h"
 #include "game/data/ItemType.h"
 #include "game/machine/GamePlayMode.h"
+#include "game/machine/HandlersMachinePort.h"
 #include "game/machine/PlayMachinePort.h"
 #include "game/machine/RewardEffects.h"
 
@@ -25,6 +26,8 @@ namespace fz {
 class CanvasGroup;
 class FuzzletInGameController;
 class GameObject;
+class PSGameInputHandler;
+class PSGameLogicHandler;
 class PlayScreenMainUIController;
 class UnlockFuzzletButtonController;
 struct FuzzletInfo;
@@ -41,6 +44,8 @@ class PSGameManager : public Component {
   static GamePlayMode gamePlayMode;
 
   // --- Scene references (wired by the scene) ---
+  Handle<PSGameLogicHandler> logicHandler;
+  Handle<PSGameInputHandler> inputHandler;
   Handle<PlayScreenMainUIController> uiController;
   Handle<CanvasGroup> blackMask;           // the mode switch's fade
   Handle<GameObject> fuzzletContainer;     // parent of the slots; hidden in battle mode
@@ -52,9 +57,12 @@ class PSGameManager : public Component {
   std::optional<CMPlayScreenConfiguration> playScreenConfig;
   // Set once start-up is done; the HUD waits for it.
   bool isInited = false;
+  // During the tutorial an empty machine is filled once at start (the tutorial's own fills
+  // come with it); afterwards the HUD's refill check decides.
+  bool fillEmptyMachine = true;
 
-  // The claw machine (logic, input, claw); the quiet default until one is attached.
-  PlayMachinePort& machine() { return machine_ ? *machine_ : quietMachine_; }
+  // The claw machine: the logic, input and claw above, unless another was attached (tests).
+  PlayMachinePort& machine() { return machine_ ? *machine_ : handlers_; }
   void AttachMachine(std::unique_ptr<PlayMachinePort> machine) { machine_ = std::move(machine); }
 
   // --- Slots ---
@@ -101,7 +109,7 @@ class PSGameManager : public Component {
 
   static Handle<PSGameManager> instance_;
   std::unique_ptr<PlayMachinePort> machine_;
-  PlayMachinePort quietMachine_;
+  HandlersMachinePort handlers_{logicHandler, inputHandler};
 };
 
 }  // namespace fz

@@ -10,6 +10,8 @@
 #include "engine/ui/Layouts.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
+#include "game/machine/MachineScene.h"
+#include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PSGameManager.h"
 #include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/RewardEffects.h"
@@ -38,6 +40,12 @@ T* BuildLayout(Layouts& layouts, const char* name, Transform* parent) {
 }
 }  // namespace
 
+MachineLayoutNumbers PlayScreenScene::MachineNumbers() {
+  MachineLayoutNumbers n;
+  n.floorTop = kFloorTop;
+  return n;
+}
+
 void PlayScreenScene::Register(Engine& engine) { engine.scenes().Register(kName, &PlayScreenScene::Build); }
 
 void PlayScreenScene::Build(Scene& scene) {
@@ -50,15 +58,18 @@ void PlayScreenScene::Build(Scene& scene) {
   cam->transform().SetPosition({0, 0, -10});
   cam->AddComponent<Camera>();
   Sprite(scene, "Background", "bg/play", {0, 0, 0}, "Background", 0);
-  // The machine's look behind the prizes; the machine itself brings its walls and claw.
-  Sprite(scene, "MachineCabinet", "machine/cabinet", kMachineCenter + Vec3(0, -0.2f, 0), "Background", 1,
-         {0.95f, 0.9f, 1});
-  Sprite(scene, "MachineGlass", "machine/glass", kMachineCenter, "Background", 2);
+  // The machine's look behind the prizes: a glass window from the floor up, the floor.
+  const MachineLayoutNumbers n = MachineNumbers();
+  const float glassHeight = n.wallTop - n.floorTop;
+  Sprite(scene, "MachineGlass", "machine/glass", {0, n.floorTop + glassHeight / 2, 0}, "Background", 2,
+         {2 * n.innerHalfWidth / 10.0f, glassHeight / 10.7f, 1});
+  Sprite(scene, "MachineFloor", "machine/floor", {0, n.floorTop - 0.3f, 0}, "Background", 3,
+         {2 * n.innerHalfWidth / 10.4f, 1, 1});
 
-  GameObject* managerObj = scene.CreateGameObject("PSGameManager");
+  PSGameManager* gm = MachineScene::Build(scene, n);
+  GameObject* managerObj = &gm->gameObject();
   auto* fx = managerObj->AddComponent<RewardEffects>();
   fx->UseDefaultTemplates();
-  auto* gm = managerObj->AddComponent<PSGameManager>();
   gm->effects = fx;
 
   GameObject* container = scene.CreateGameObject("fuzzletContainer");
@@ -84,6 +95,13 @@ void PlayScreenScene::Build(Scene& scene) {
   if (auto* hud = BuildLayout<PlayScreenMainUIController>(layouts, PlayScreenMainUIController::kLayout, nullptr)) {
     gm->uiController = hud;
     if (Transform* black = hud->transform().Find("blackMask")) gm->blackMask = black->gameObject().GetComponent<CanvasGroup>();
+    // What the play logic asks of the HUD during a grab and a refill.
+    if (PSGameLogicHandler* logic = gm->logicHandler.get()) {
+      Handle<PlayScreenMainUIController> h(hud);
+      logic->setInteractable = [h](bool on) { if (h) h->SetInteractable(on); };
+      logic->refreshAnimOfResetMachine = [h] { if (h) h->RefreshAnimOfResetMachine(); };
+      logic->refreshBagStoneIndicator = [h] { if (h) h->RefreshBagStoneIndicator(); };
+    }
   }
   Layouts::Result mask = layouts.Build("block_interaction_mask");
   if (mask) {

@@ -4,6 +4,7 @@
 // unlock locks, the HUD and the touch blocker. Positions are designer data kept here in
 // world units (the camera shows 20.48 units top to bottom, 11.52 across).
 #include "engine/core/Math.h"
+#include "game/machine/MachineBuilder.h"
 
 namespace fz {
 
@@ -13,10 +14,12 @@ class Scene;
 class PlayScreenScene {
  public:
   static constexpr const char* kName = "PlayScreen";
+  // The machine's floor, raised so that the slots and "GRAB" fit under it.
+  static constexpr float kFloorTop = -4.8f;
   // The slots stand in a row under the machine.
-  static constexpr Vec3 kSlotPositions[3] = {{-2.9f, -6.0f, 0}, {0, -6.0f, 0}, {2.9f, -6.0f, 0}};
-  // Centre of the machine's glass.
-  static constexpr Vec3 kMachineCenter{0, 2.0f, 0};
+  static constexpr Vec3 kSlotPositions[3] = {{-2.9f, -6.1f, 0}, {0, -6.1f, 0}, {2.9f, -6.1f, 0}};
+
+  static MachineLayoutNumbers MachineNumbers();
 
   static void Register(Engine& engine);
   static void Build(Scene& scene);
