@@ -141,7 +141,10 @@ void PSGameManager::RefreshEquipedCharacter() {
   figure->transform().SetLocalPosition({0, 0, 0});
   figure->transform().SetLocalScale({1, 1, 1});
   figure->transform().SetLocalRotation(0);
-  auto* sprite = figure->AddComponent<SpriteRenderer>(info->figure);
+  // The figure's picture is drawn at rider size on a child; the rider itself keeps scale one.
+  GameObject* picture = engine().CreateGameObject("Figure", &figure->transform());
+  picture->transform().SetLocalScale({kCharacterScale, kCharacterScale, 1});
+  auto* sprite = picture->AddComponent<SpriteRenderer>(info->figure);
   sprite->SetSortingLayer("Foreground");
   equipedCharacter = figure;
 }

@@ -38,6 +38,7 @@ class PSGameManager : public Component {
   static constexpr float kRecoveryCheckSeconds = 1.0f;
   static constexpr int kCatCharacterId = 37;
   static constexpr int kInputAngleThreshold = 45;
+  static constexpr float kCharacterScale = 0.4f;  // the figure's picture on the claw
 
   // The play screen now, or null.
   static PSGameManager* Instance() { return instance_.get(); }

@@ -43,6 +43,7 @@ T* BuildLayout(Layouts& layouts, const char* name, Transform* parent) {
 MachineLayoutNumbers PlayScreenScene::MachineNumbers() {
   MachineLayoutNumbers n;
   n.floorTop = kFloorTop;
+  n.deadLineY = kDeadLineY;
   return n;
 }
 

@@ -16,8 +16,10 @@ class PlayScreenScene {
   static constexpr const char* kName = "PlayScreen";
   // The machine's floor, raised so that the slots and "GRAB" fit under it.
   static constexpr float kFloorTop = -4.8f;
+  // The claw's rest height, low enough that its rider stays clear of the top bar.
+  static constexpr float kDeadLineY = 5.2f;
   // The slots stand in a row under the machine.
-  static constexpr Vec3 kSlotPositions[3] = {{-2.9f, -6.1f, 0}, {0, -6.1f, 0}, {2.9f, -6.1f, 0}};
+  static constexpr Vec3 kSlotPositions[3] = {{-2.6f, -6.35f, 0}, {0, -6.35f, 0}, {2.6f, -6.35f, 0}};
 
   static MachineLayoutNumbers MachineNumbers();
 

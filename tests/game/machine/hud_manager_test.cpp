@@ -146,7 +146,7 @@ TEST(PlayScreenManagerTest, EquippedCharacterRidesTheClaw) {
   ASSERT_TRUE(gm->equipedCharacter);
   Handle<GameObject> first = gm->equipedCharacter;
   EXPECT_EQ(first->transform().parent(), &claw->transform());
-  EXPECT_EQ(first->GetComponent<SpriteRenderer>()->sprite(), "character/0");
+  EXPECT_EQ(first->GetComponentInChildren<SpriteRenderer>()->sprite(), "character/0");
   EXPECT_FALSE(holder->isCat);
 
   rig.data().characterData->equipedCharacter = CharacterInfos::CAT_ID;
