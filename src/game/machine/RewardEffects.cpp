@@ -9,11 +9,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/CameraView.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Text.h"
 #include "game/data/FuzzletInfo.h"
 #include "game/data/GameInformation.h"
@@ -83,6 +86,15 @@ Vec3 RewardEffects::TargetPosition(const Handle<GameObject>& target, Vec3 fallba
   if (target) return target->transform().position();
   Log::Warning("reward effects: no {} to fly to", what);
   return fallback;
+}
+
+Vec3 RewardEffects::WorldPositionOf(const GameObject& widget) {
+  auto* rect = widget.GetComponent<RectTransform>();
+  if (!rect) return widget.transform().position();
+  const Rect r = UiSystem::ScreenBounds(*rect);
+  Renderer* renderer = widget.engine().FindService<Renderer>();
+  const CameraView view = renderer ? renderer->view() : CameraView{};
+  return Vec3(view.ScreenToWorld(r.Center()));
 }
 
 int RewardEffects::flyingCount() const {

@@ -80,6 +80,10 @@ class RewardEffects : public Component {
   // How many flying pictures are under way (all flights).
   int flyingCount() const;
 
+  // The world point at the centre of a UI widget on any canvas (a popup's icon on an
+  // overlay canvas, say), where a flight from it should start.
+  static Vec3 WorldPositionOf(const GameObject& widget);
+
  private:
   GameObject* Spawn(const Prefab& prefab, Vec3 position, const char* what);
   Vec3 TargetPosition(const Handle<GameObject>& target, Vec3 fallback, const char* what) const;

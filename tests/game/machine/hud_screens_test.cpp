@@ -9,6 +9,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/machine/PlayScreenRig.h"
 
 namespace fz {
@@ -43,6 +44,7 @@ TEST(HudScreensTest, GoldIconsFlyAboveTheHud) {
   Furnish(rig);
   rig.Open();
   rig.manager->ShowEffectGoldFlying(40, {0, -2, 0});
+  rig.manager->ShowTextEffect("Coins", "+40", {0, -2, 0});
   rig.Seconds(0.6);
   DrawList frame;
   rig.engine.Service<Renderer>().BuildFrame(frame);
@@ -58,7 +60,36 @@ TEST(HudScreensTest, GoldIconsFlyAboveTheHud) {
   }
   EXPECT_GT(coins, 20);  // a shower of 60, one starting each frame
   EXPECT_GT(coinBottom, hudTop);
+  // The floating text is drawn too, over the prize it names.
+  bool text = false;
+  for (const DrawItem& item : frame.items())
+    if (item.kind == DrawItem::Kind::Text && frame.text(item.text).text == "+40") {
+      text = true;
+      Vec2 at = item.toScreen.Apply({item.local.x + item.local.w / 2, item.local.y});
+      Vec2 prize = rig.engine.Service<Renderer>().view().WorldToScreen({0, -2});
+      EXPECT_NEAR(at.x, prize.x, 30);
+      EXPECT_LT(at.y, prize.y + 120);  // it rises from there
+    }
+  EXPECT_TRUE(text);
   Keep(rig, "play_gold_flight.png");
+}
+
+TEST(HudScreensTest, WidgetsOnAnyCanvasGiveTheWorldPointUnderThem) {
+  PlayScreenRig rig;
+  rig.Open();
+  // The HUD's camera canvas and an overlay popup agree with the camera.
+  Vec3 gold = RewardEffects::WorldPositionOf(*rig.hud->iconGold);
+  EXPECT_NEAR(gold.x, rig.hud->iconGold->transform().position().x, 1e-3f);
+  EXPECT_NEAR(gold.y, rig.hud->iconGold->transform().position().y, 1e-3f);
+  GameObject* overlay = rig.engine.CreateGameObject("Overlay");
+  overlay->AddComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+  overlay->GetComponent<Canvas>()->DriveRoot();
+  GameObject* icon = rig.engine.CreateGameObject("imgIcon", &overlay->transform());
+  RectTransform::Of(*icon).SetSizeDelta({100, 100});
+  RectTransform::Of(*icon).SetAnchoredPosition({0, 0});  // the screen's centre
+  Vec3 w = RewardEffects::WorldPositionOf(*icon);
+  EXPECT_NEAR(w.x, 0, 1e-3f);
+  EXPECT_NEAR(w.y, 0, 1e-3f);
 }
 
 TEST(HudScreensTest, EveryWidgetFitsTheScreenAndTheButtonsDoNotOverlap) {
