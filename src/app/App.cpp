@@ -135,6 +135,18 @@ int App::Run(const Options& o) {
   host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
   host.dump().Add("objects", [&engine] { return StateObjects::Describe(engine); });
 
+  // Video ads as --ads says (the demo shows its card), the popup gallery scene, and what
+  // scripts see of popups and ads.
+  {
+    engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
+    DemoAdCardController::Install(engine);
+    PopupDemoScene::Register(engine);
+    // "popups" names the open popups, oldest first; "popupDetails" shows what each holds.
+    host.dump().Add("popups", [&engine] { return PopupDemoScene::State(engine)["open"]; });
+    host.dump().Add("popupDetails", [&engine] { return PopupDemoScene::State(engine); });
+    host.dump().Add("ads", [&engine] { return AdsState::Build(engine); });
+  }
+
   Game::Install(engine, paths);
   // The player data as the plain save JSON; "set data.PATH VALUE" edits it and reads it back.
   host.dump().Add(
@@ -146,15 +158,6 @@ int App::Run(const Options& o) {
         return DataManager::ReplaceFromJson(j.dump(), error);
       });
   host.dump().Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode); });
-  // Video ads as --ads says (the demo shows its card), the popup gallery scene, and what
-  // scripts see of popups and ads.
-  {
-    engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
-    DemoAdCardController::Install(engine);
-    PopupDemoScene::Register(engine);
-    host.dump().Add("popups", [&engine] { return PopupDemoScene::State(engine); });
-    host.dump().Add("ads", [&engine] { return AdsState::Build(engine); });
-  }
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);
