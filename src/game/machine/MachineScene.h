@@ -16,8 +16,9 @@ class MachineScene {
 
   static void Register(Engine& engine);
   // numbers: where the walls, floor and dead line stand (the play screen raises the floor
-  // to make room for the slots and "GRAB" below it).
-  static PSGameManager* Build(Scene& scene, const MachineLayoutNumbers& numbers = {});
+  // to make room for the slots and "GRAB" below it); grabButton false when a HUD brings its
+  // own "GRAB".
+  static PSGameManager* Build(Scene& scene, const MachineLayoutNumbers& numbers = {}, bool grabButton = true);
 };
 
 }  // namespace fz

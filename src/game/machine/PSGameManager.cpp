@@ -142,10 +142,9 @@ void PSGameManager::RefreshEquipedCharacter() {
   figure->transform().SetLocalScale({1, 1, 1});
   figure->transform().SetLocalRotation(0);
   // The figure's picture is drawn at rider size on a child; the rider itself keeps scale one.
-  GameObject* picture = engine().CreateGameObject("Figure", &figure->transform());
-  picture->transform().SetLocalScale({kCharacterScale, kCharacterScale, 1});
-  auto* sprite = picture->AddComponent<SpriteRenderer>(info->figure);
-  sprite->SetSortingLayer("Foreground");
+  GameObject* picture = engine().CreateGameObject("Art", &figure->transform());
+  picture->transform().SetLocalScale({kRiderScale, kRiderScale, 1});
+  picture->AddComponent<SpriteRenderer>(info->figure)->SetSortingOrder(kRiderOrder);
   equipedCharacter = figure;
 }
 

@@ -38,7 +38,8 @@ class PSGameManager : public Component {
   static constexpr float kRecoveryCheckSeconds = 1.0f;
   static constexpr int kCatCharacterId = 37;
   static constexpr int kInputAngleThreshold = 45;
-  static constexpr float kCharacterScale = 0.4f;  // the figure's picture on the claw
+  static constexpr float kRiderScale = 0.3f;  // the character's picture on the claw
+  static constexpr int kRiderOrder = 9;
 
   // The play screen now, or null.
   static PSGameManager* Instance() { return instance_.get(); }

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
@@ -54,10 +53,6 @@ void PlayScreenScene::Build(Scene& scene) {
   Engine::BuildScope scope(e);
   Layouts& layouts = e.Service<Layouts>();
 
-  GameObject* cam = scene.CreateGameObject("Main Camera");
-  cam->SetTag("MainCamera");
-  cam->transform().SetPosition({0, 0, -10});
-  cam->AddComponent<Camera>();
   Sprite(scene, "Background", "bg/play", {0, 0, 0}, "Background", 0);
   // The machine's look behind the prizes: a glass window from the floor up, the floor.
   const MachineLayoutNumbers n = MachineNumbers();
@@ -67,7 +62,8 @@ void PlayScreenScene::Build(Scene& scene) {
   Sprite(scene, "MachineFloor", "machine/floor", {0, n.floorTop - 0.3f, 0}, "Background", 3,
          {2 * n.innerHalfWidth / 10.4f, 1, 1});
 
-  PSGameManager* gm = MachineScene::Build(scene, n);
+  // The machine brings the camera; "GRAB" is the HUD's.
+  PSGameManager* gm = MachineScene::Build(scene, n, false);
   GameObject* managerObj = &gm->gameObject();
   auto* fx = managerObj->AddComponent<RewardEffects>();
   fx->UseDefaultTemplates();
