@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
 #include "game/creatures/FuzzletInGameController.h"
@@ -18,17 +17,6 @@
 namespace fz {
 
 namespace {
-GameObject* Sprite(Scene& scene, const char* name, const char* sprite, Vec3 pos, const char* layer, int order,
-                   Vec3 scale = {1, 1, 1}) {
-  GameObject* obj = scene.CreateGameObject(name);
-  obj->transform().SetPosition(pos);
-  obj->transform().SetLocalScale(scale);
-  auto* sr = obj->AddComponent<SpriteRenderer>(sprite);
-  sr->SetSortingLayer(layer);
-  sr->SetSortingOrder(order);
-  return obj;
-}
-
 // Builds a layout or says why not; the scene goes on without it.
 template <class T>
 T* BuildLayout(Layouts& layouts, const char* name, Transform* parent) {
@@ -53,16 +41,8 @@ void PlayScreenScene::Build(Scene& scene) {
   Engine::BuildScope scope(e);
   Layouts& layouts = e.Service<Layouts>();
 
-  Sprite(scene, "Background", "bg/play", {0, 0, 0}, "Background", 0);
-  // The machine's look behind the prizes: a glass window from the floor up, the floor.
   const MachineLayoutNumbers n = MachineNumbers();
-  const float glassHeight = n.wallTop - n.floorTop;
-  Sprite(scene, "MachineGlass", "machine/glass", {0, n.floorTop + glassHeight / 2, 0}, "Background", 2,
-         {2 * n.innerHalfWidth / 10.0f, glassHeight / 10.7f, 1});
-  Sprite(scene, "MachineFloor", "machine/floor", {0, n.floorTop - 0.3f, 0}, "Background", 3,
-         {2 * n.innerHalfWidth / 10.4f, 1, 1});
-
-  // The machine brings the camera; "GRAB" is the HUD's.
+  // The machine brings the camera, background and its own look; "GRAB" is the HUD's.
   PSGameManager* gm = MachineScene::Build(scene, n, false);
   GameObject* managerObj = &gm->gameObject();
   auto* fx = managerObj->AddComponent<RewardEffects>();

@@ -1,7 +1,7 @@
 #pragma once
-// Builds the "PlayScreen" scene as a scene file would: the camera and background, the
-// machine's look, the manager with its reward effects, the three creature slots with their
-// unlock locks, the HUD and the touch blocker. Positions are designer data kept here in
+// Builds the "PlayScreen" scene as a scene file would: the machine (with its camera, look,
+// claw, logic and input, MachineScene), the manager's reward effects, the three creature
+// slots with their unlock locks, the HUD and the touch blocker. Positions are designer data kept here in
 // world units (the camera shows 20.48 units top to bottom, 11.52 across).
 #include "engine/core/Math.h"
 #include "game/machine/MachineBuilder.h"

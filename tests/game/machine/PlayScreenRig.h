@@ -126,12 +126,13 @@ class PlayScreenRig {
   }
 
   DataManager& data() { return DataManager::Instance(); }
-  // Builds the play screen with the fake machine and runs its first frames.
-  void Open(int frames = 3) {
+  // Builds the play screen and runs its first frames; the fake machine stands in for the
+  // real one unless realMachine.
+  void Open(int frames = 3, bool realMachine = false) {
     ASSERT_TRUE(engine.scenes().LoadSceneNow(PlayScreenScene::kName));
     manager = PSGameManager::Instance();
     ASSERT_NE(manager, nullptr);
-    manager->AttachMachine(std::make_unique<FakeMachine>(machine));
+    if (!realMachine) manager->AttachMachine(std::make_unique<FakeMachine>(machine));
     hud = manager->uiController.get();
     ASSERT_NE(hud, nullptr);
     Frames(frames);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Message.h"
 #include "game/creatures/FuzzletInGameController.h"
+#include "game/machine/PSGameLogicHandler.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/ui/PopupNoticeController.h"
 #include "game/machine/PlayScreenRig.h"
@@ -219,6 +220,27 @@ TEST(PlayScreenManagerTest, GrabPostsAnchorClawLocksTheHudAndFoldsTheMenu) {
   rig.Click("btnGrab");
   rig.Frames(2);
   EXPECT_EQ(anchors, 1);
+}
+
+TEST(PlayScreenManagerTest, AWholeGrabOnTheRealMachineHandsTheHudBack) {
+  PlayScreenRig rig;
+  rig.Open(3, true);
+  rig.Seconds(4);  // the refill at start-up settles
+  auto* logic = rig.manager->logicHandler.get();
+  ASSERT_NE(logic, nullptr);
+  ASSERT_GT(logic->activeModelList.size(), 0u);
+  const int grabs = logic->grabsFinished();
+  rig.Click("btnGrab");
+  EXPECT_FALSE(rig.hud->canvasGroup->interactable());
+  int frames = 0;
+  while (logic->grabsFinished() == grabs && frames < 60 * 30) {
+    rig.Frames(1);
+    ++frames;
+  }
+  ASSERT_EQ(logic->grabsFinished(), grabs + 1);
+  rig.Frames(2);
+  EXPECT_TRUE(rig.hud->canvasGroup->interactable());
+  EXPECT_EQ(rig.manager->machine().prizeCount(), static_cast<int>(logic->activeModelList.size()));
 }
 
 TEST(PlayScreenManagerTest, AGoldFlightThroughTheManagerLandsOnTheTopBar) {

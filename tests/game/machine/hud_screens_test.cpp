@@ -42,7 +42,8 @@ void Furnish(PlayScreenRig& rig) {
 TEST(HudScreensTest, GoldIconsFlyAboveTheHud) {
   PlayScreenRig rig;
   Furnish(rig);
-  rig.Open();
+  rig.Open(3, true);
+  rig.Seconds(4);  // the machine fills and settles
   rig.manager->ShowEffectGoldFlying(40, {0, -2, 0});
   rig.manager->ShowTextEffect("Coins", "+40", {0, -2, 0});
   rig.Seconds(0.6);
@@ -95,8 +96,10 @@ TEST(HudScreensTest, WidgetsOnAnyCanvasGiveTheWorldPointUnderThem) {
 TEST(HudScreensTest, EveryWidgetFitsTheScreenAndTheButtonsDoNotOverlap) {
   PlayScreenRig rig;
   Furnish(rig);
-  rig.Open();
+  rig.data().characterData->equipedCharacter = 2;
+  rig.Open(3, true);
   PlayScreenMainUIController& hud = *rig.hud;
+  rig.Seconds(4);
   Keep(rig, "play_rest.png");
   for (int i = 0; i < static_cast<int>(Popup::Count); ++i)
     hud.SetPopupOpener(static_cast<Popup>(i), [](PlayScreenMainUIController::Callback) {});
