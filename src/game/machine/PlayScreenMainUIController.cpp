@@ -166,7 +166,13 @@ Routine PlayScreenMainUIController::StartUp() {
 void PlayScreenMainUIController::RefreshTopBar(bool animated) {
   DataManager& data = DataManager::Instance();
   if (!animated) {
-    for (Text* t : {txtGold, txtDiamond}) engine().Service<TweenManager>().Kill(static_cast<const Object*>(t));
+    auto& tweens = engine().Service<TweenManager>();
+    for (Text* t : {txtGold, txtDiamond}) {
+      tweens.Kill(static_cast<const Object*>(t));
+      tweens.Kill(&t->transform());
+      Vec3 s = t->transform().localScale();
+      t->transform().SetLocalScale({s.x, 1, s.z});
+    }
     txtGold->SetText(std::to_string(data.Gold()));
     txtDiamond->SetText(std::to_string(data.Diamond()));
     return;
