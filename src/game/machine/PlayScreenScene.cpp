@@ -9,6 +9,7 @@
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/machine/MachineScene.h"
+#include "game/machine/PSGameInputHandler.h"
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PSGameManager.h"
 #include "game/machine/PlayScreenMainUIController.h"
@@ -78,6 +79,11 @@ void PlayScreenScene::Build(Scene& scene) {
       logic->setInteractable = [h](bool on) { if (h) h->SetInteractable(on); };
       logic->refreshAnimOfResetMachine = [h] { if (h) h->RefreshAnimOfResetMachine(); };
       logic->refreshBagStoneIndicator = [h] { if (h) h->RefreshBagStoneIndicator(); };
+    }
+    // A tap on the machine folds the side menu.
+    if (PSGameInputHandler* input = gm->inputHandler.get()) {
+      Handle<PlayScreenMainUIController> h(hud);
+      input->onHideMenu = [h] { if (h) h->OnHideMenuClick(); };
     }
   }
   Layouts::Result mask = layouts.Build("block_interaction_mask");

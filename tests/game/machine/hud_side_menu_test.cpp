@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "game/machine/ClampedModel.h"
+#include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PlayScreenRig.h"
 #include "game/machine/SideMenuBadges.h"
 
@@ -72,6 +74,22 @@ TEST(HudSideMenuTest, WhichButtonsFoldTheMenu) {
       EXPECT_FALSE(closed);
     }
   }
+}
+
+TEST(HudSideMenuTest, ATapOnAPrizeFoldsTheMenu) {
+  PlayScreenRig rig;
+  rig.Open(3, true);
+  rig.Seconds(4);  // the machine fills and settles
+  auto& prizes = rig.manager->logicHandler->activeModelList;
+  ASSERT_FALSE(prizes.empty());
+  Vec2 at = rig.engine.Service<Renderer>().view().WorldToScreen(prizes.back()->transform().position().xy());
+  rig.hud->OnShowMenuClick();
+  rig.engine.Service<Input>().InjectPointerDown(at);
+  rig.Frames(1);
+  rig.engine.Service<Input>().InjectPointerUp(at);
+  rig.Frames(2);
+  EXPECT_FALSE(rig.hud->isButtonsShowed);
+  EXPECT_TRUE(rig.hud->btnShowMenu->gameObject().activeSelf());
 }
 
 TEST(HudSideMenuTest, FeatureButtonsStayHiddenUntilWiredAndMenuButtonsOnlyShowUnfolded) {
