@@ -27,6 +27,7 @@
 #include "game/Game.h"
 #include "game/machine/MachineState.h"
 #include "game/data/DataManager.h"
+#include "game/machine/PSGameManager.h"
 #include "game/services/AdsState.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
@@ -157,7 +158,7 @@ int App::Run(const Options& o) {
         else if (!JsonPath::Set(j, path, value, error)) return false;
         return DataManager::ReplaceFromJson(j.dump(), error);
       });
-  host.dump().Add("mode", [] { return "Normal"; });
+  host.dump().Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode); });
   host.dump().Add("claw", [] { return MachineState::Claw(); });
   host.dump().Add("prizes", [] { return MachineState::Prizes(); });
   std::string first = o.scene.value_or(Game::kFirstScene);

@@ -24,7 +24,7 @@ void MachineScene::Register(Engine& engine) {
   engine.scenes().Register(kSceneName, [](Scene& scene) { Build(scene); });
 }
 
-PSGameManager* MachineScene::Build(Scene& scene) {
+PSGameManager* MachineScene::Build(Scene& scene, const MachineLayoutNumbers& numbers, bool grabButton) {
   Engine& engine = scene.engine();
   Engine::BuildScope build(engine);
   // Reached straight from the command line the catalog was never loaded: load it here.
@@ -39,12 +39,13 @@ PSGameManager* MachineScene::Build(Scene& scene) {
   camera->transform().SetPosition({0, 0, -10});
   camera->AddComponent<Camera>();
 
-  MachineParts machine = MachineBuilder::Build(scene);
+  MachineParts machine = MachineBuilder::Build(scene, numbers);
   UpdatedClawController* claw = ClawBuilder::Build(scene);
   auto& layouts = engine.Service<Layouts>();
   std::string error;
-  MachineGrabButton* grab = layouts.BuildWith<MachineGrabButton>(MachineGrabButton::LAYOUT, nullptr, &error);
-  if (!grab && !layouts.directory().empty()) Log::Error("layout {}: {}", MachineGrabButton::LAYOUT, error);
+  MachineGrabButton* grab =
+      grabButton ? layouts.BuildWith<MachineGrabButton>(MachineGrabButton::LAYOUT, nullptr, &error) : nullptr;
+  if (grabButton && !grab && !layouts.directory().empty()) Log::Error("layout {}: {}", MachineGrabButton::LAYOUT, error);
 
   GameObject* screen = scene.CreateGameObject("PSGameManager");
   auto* logic = screen->AddComponent<PSGameLogicHandler>();
