@@ -1,0 +1,228 @@
+#include "game/services/VideoAdsManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
+#include "game/core/ComponentExtensions.h"
+#include "platform/FullScreenAd.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/PlatformServices.h"
+#include "platform/VideoAdsPlatform.h"
+#include "platform/VideoAdsService.h"
+
+namespace fz {
+
+Handle<VideoAdsManager> VideoAdsManager::ins_;
+AdRewardedEvent VideoAdsManager::onAdRewarded;
+
+namespace {
+using Work = std::function<void(VideoAdsManager&)>;
+
+// What the service calls (from any thread) only queues work; the work runs on the main
+// thread at the next frame start, and not at all once the manager is gone.
+struct Poster {
+  MainThreadQueue* queue;
+  Handle<VideoAdsManager> self;
+  void operator()(Work work) const {
+    queue->Post([self = self, work = std::move(work)] {
+      if (VideoAdsManager* m = self.get()) work(*m);
+    });
+  }
+};
+
+const char* Who(AdKind kind) { return kind == AdKind::Interstitial ? "Interstitial ad" : "Rewarded ad"; }
+}  // namespace
+
+VideoAdsManager* VideoAdsManager::Instance(Engine& engine) {
+  if (ins_) return ins_.get();
+  VideoAdsManager* found = engine.FindObjectOfType<VideoAdsManager>(true);
+  if (!found) return nullptr;
+  ins_ = found;
+  found->Initialize();
+  engine.DontDestroyOnLoad(&found->gameObject());
+  return found;
+}
+
+void VideoAdsManager::ResetForTest() {
+  onAdRewarded.Clear();
+  ins_.reset();
+}
+
+void VideoAdsManager::Awake() {
+  if (ins_ && ins_ != this) {
+    gameObject().SetActive(false);
+    engine().Destroy(&gameObject());
+    return;
+  }
+  ins_ = this;
+  Initialize();
+  engine().DontDestroyOnLoad(&gameObject());
+}
+
+void VideoAdsManager::OnDestroy() {
+  if (ins_ == this) onAdRewarded.Clear();
+}
+
+void VideoAdsManager::Initialize() {
+  if (initialized_) return;
+  initialized_ = true;
+  queue_ = &engine().Service<MainThreadQueue>();
+  SettingsStore& settings = engine().Service<PlatformServices>().settings();
+  if (settings.HasKey(kInterstitialUnitSetting))
+    androidInterstitialUnitId = settings.GetString(kInterstitialUnitSetting);
+  if (settings.HasKey(kRewardedUnitSetting)) androidRewardedUnitId = settings.GetString(kRewardedUnitSetting);
+  auto& platform = engine().Service<VideoAdsPlatform>();
+  development_ = platform.developmentEnvironment();
+  service_ = platform.service();
+  if (service_) {
+    service_->SetPauseAppWhileFullScreen(true);
+    Poster post{queue_, this};
+    service_->Initialize([post] { post([](VideoAdsManager& m) { m.isInited = true; }); });
+  }
+  // The scene object may not be active yet when Instance finds it.
+  if (gameObject().activeInHierarchy()) StartRoutine(C_Reload());
+}
+
+Routine VideoAdsManager::C_Reload() {
+  co_await Wait(kFirstLoadDelay);
+  while (true) {
+    LoadAdIfNeeded();
+    co_await Wait(kReloadInterval);
+  }
+}
+
+bool VideoAdsManager::IsRewardedVideoReady() const {
+  if (androidRewardedUnitId.empty()) return false;
+  if (development_) return true;
+  return _rewardedAd && _rewardedAd->CanShowAd();
+}
+
+bool VideoAdsManager::IsInterstitialReady() const { return _interstitialAd && _interstitialAd->CanShowAd(); }
+
+void VideoAdsManager::LoadAdIfNeeded() {
+  if (!interstitialOnScreen_ && !IsInterstitialReady()) RequestInterstitial();
+  if (!rewardedOnScreen_ && !(_rewardedAd && _rewardedAd->CanShowAd())) RequestRewardedVideo();
+}
+
+void VideoAdsManager::RequestInterstitial() {
+  if (!service_ || isLoadingInterstitial) return;
+  isLoadingInterstitial = true;
+  if (_interstitialAd) _interstitialAd->Destroy();
+  _interstitialAd.reset();
+  Log::Info("Loading the interstitial ad.");
+  Poster post{queue_, this};
+  service_->Load(AdKind::Interstitial, androidInterstitialUnitId, service_->BuildRequest(),
+                 [post](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+                   post([ad, error](VideoAdsManager& m) { m.OnLoaded(AdKind::Interstitial, ad, error); });
+                 });
+}
+
+void VideoAdsManager::RequestRewardedVideo() {
+  if (!service_ || androidRewardedUnitId.empty()) return;
+  if (_rewardedAd) _rewardedAd->Destroy();
+  _rewardedAd.reset();
+  Log::Info("Loading the rewarded ad.");
+  Poster post{queue_, this};
+  service_->Load(AdKind::Rewarded, androidRewardedUnitId, service_->BuildRequest(),
+                 [post](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+                   post([ad, error](VideoAdsManager& m) { m.OnLoaded(AdKind::Rewarded, ad, error); });
+                 });
+}
+
+void VideoAdsManager::OnLoaded(AdKind kind, std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error) {
+  bool interstitial = kind == AdKind::Interstitial;
+  if (interstitial) isLoadingInterstitial = false;
+  if (!ad || error) {
+    std::string why = error ? error->ToString() : std::string("no ad");
+    if (interstitial) Log::Error("interstitial ad failed to load an ad with error : {}", why);
+    else Log::Error("Rewarded ad failed to load an ad with error : {}", why);
+    return;
+  }
+  Log::Info("{} loaded with response : {}", Who(kind), ad->GetResponseInfo());
+  ad->SetEvents(EventsFor(kind));
+  (interstitial ? _interstitialAd : _rewardedAd) = std::move(ad);
+}
+
+FullScreenAdEvents VideoAdsManager::EventsFor(AdKind kind) {
+  Poster post{queue_, this};
+  std::string who = Who(kind);
+  FullScreenAdEvents e;
+  e.onAdPaid = [post, who](const AdValue& v) {
+    post([who, v](VideoAdsManager&) { Log::Info("{} paid {} {}.", who, v.value, v.currencyCode); });
+  };
+  e.onAdImpressionRecorded = [post, who] {
+    post([who](VideoAdsManager&) { Log::Info("{} recorded an impression.", who); });
+  };
+  e.onAdClicked = [post, who] { post([who](VideoAdsManager&) { Log::Info("{} was clicked.", who); }); };
+  e.onAdFullScreenContentOpened = [post, who] {
+    post([who](VideoAdsManager&) { Log::Info("{} full screen content opened.", who); });
+  };
+  e.onAdFullScreenContentClosed = [post, who, kind] {
+    post([who, kind](VideoAdsManager& m) {
+      Log::Info("{} full screen content closed.", who);
+      m.OnClosed(kind);
+    });
+  };
+  e.onAdFullScreenContentFailed = [post, who, kind](const AdError& error) {
+    post([who, kind, error](VideoAdsManager& m) {
+      Log::Error("{} failed to open full screen content with error : {}", who, error.ToString());
+      (kind == AdKind::Interstitial ? m.interstitialOnScreen_ : m.rewardedOnScreen_) = false;
+    });
+  };
+  return e;
+}
+
+void VideoAdsManager::OnClosed(AdKind kind) {
+  bool interstitial = kind == AdKind::Interstitial;
+  (interstitial ? interstitialOnScreen_ : rewardedOnScreen_) = false;
+  ComponentExtensions::Invoke(
+      *this,
+      [this, interstitial] {
+        std::shared_ptr<FullScreenAd>& ad = interstitial ? _interstitialAd : _rewardedAd;
+        if (ad) ad->Destroy();
+        ad.reset();
+        LoadAdIfNeeded();
+      },
+      interstitial ? kInterstitialReplaceDelay : kRewardedReplaceDelay);
+}
+
+void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
+  if (development_ && !androidRewardedUnitId.empty()) {
+    rewardedOnScreen_ = true;  // the pretend video, for the 0.1 s it lasts
+    ComponentExtensions::Invoke(
+        *this,
+        [this, onRewarded] {
+          rewardedOnScreen_ = false;
+          if (onRewarded) onRewarded();
+          onAdRewarded.Invoke();
+        },
+        kDevelopmentRewardDelay);
+    return;
+  }
+  if (!_rewardedAd || !_rewardedAd->CanShowAd()) {
+    Log::Info("Reward based video ad is not ready yet");
+    return;
+  }
+  onAdRewarded2 = onRewarded;
+  rewardedOnScreen_ = true;
+  Poster post{queue_, this};
+  _rewardedAd->Show([post, onRewarded] {
+    post([onRewarded](VideoAdsManager& m) {
+      if (onRewarded) onRewarded();
+      onAdRewarded.Invoke();
+      m.onAdRewarded2 = nullptr;
+      onAdRewarded.Clear();
+    });
+  });
+}
+
+void VideoAdsManager::ShowInterstitial() {
+  if (!IsInterstitialReady()) {
+    Log::Info("Interstitial is not ready yet");
+    return;
+  }
+  interstitialOnScreen_ = true;
+  _interstitialAd->Show();
+}
+
+}  // namespace fz
