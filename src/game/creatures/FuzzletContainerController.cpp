@@ -6,6 +6,7 @@
 #include "engine/ui/WidgetBinder.h"
 #include "game/creatures/CreaturePorts.h"
 #include "game/creatures/FuzzletInGameController.h"
+#include "game/creatures/NestedController.h"
 #include "game/creatures/PopupUnlockFuzzletSlotController.h"
 #include "game/creatures/SlotPurchase.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
@@ -19,11 +20,11 @@ FuzzletContainerController* FuzzletContainerController::Find(Engine& engine) {
 }
 
 void FuzzletContainerController::BindWidgets(WidgetBinder& b) {
-  b.Bind(fuzzlet1, "fuzzlet1");
-  b.Bind(fuzzlet2, "fuzzlet2");
-  b.Bind(fuzzlet3, "fuzzlet3");
-  b.Bind(unlockFuzzlet1, "unlockFuzzlet1");
-  b.Bind(unlockFuzzlet3, "unlockFuzzlet3");
+  fuzzlet1 = NestedController::Attach<FuzzletInGameController>(b, "fuzzlet1");
+  fuzzlet2 = NestedController::Attach<FuzzletInGameController>(b, "fuzzlet2");
+  fuzzlet3 = NestedController::Attach<FuzzletInGameController>(b, "fuzzlet3");
+  unlockFuzzlet1 = NestedController::Attach<UnlockFuzzletButtonController>(b, "unlockFuzzlet1");
+  unlockFuzzlet3 = NestedController::Attach<UnlockFuzzletButtonController>(b, "unlockFuzzlet3");
 }
 
 void FuzzletContainerController::Awake() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -18,6 +20,7 @@
 #include "game/creatures/AnimatorAlpha.h"
 #include "game/creatures/CatalogSound.h"
 #include "game/creatures/CreaturePorts.h"
+#include "game/creatures/NestedController.h"
 #include "game/creatures/FuzzletContainerController.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
@@ -45,7 +48,7 @@ void FuzzletInGameController::BindWidgets(WidgetBinder& b) {
   b.Bind(hpBarController, "hpBarController");
   b.Bind(sliderHp, "sliderHp");
   b.Bind(txtHp, "txtHp");
-  b.Bind(boxChatController, "boxChatController");
+  boxChatController = NestedController::Attach<BoxChatController>(b, "boxChatController");
   b.Bind(clock, "clock");
   b.Bind(txtHpPlus, "txtHpPlus");
 }
@@ -109,7 +112,7 @@ void FuzzletInGameController::SetData(std::shared_ptr<FuzzletData> record) {
   if (level < maxLevel) {
     txtLevelContainer->SetActive(true);
     sliderLevel->SetValueWithoutNotify(static_cast<float>(data->exp) / 100.0f);
-    txtLevel->SetText(std::to_string(level) + "/" + std::to_string(maxLevel));
+    txtLevel->SetText(fmt::format("{}/{}", level, maxLevel));
     SetAnimBool("CanEvolve", false);
     currentSliderValue = static_cast<float>(level) + static_cast<float>(data->exp) / 100.0f;
   } else {
@@ -145,7 +148,7 @@ void FuzzletInGameController::PlayEffectIncreaseLevel(std::function<void()> onFi
   }
   const auto& hps = data->oldHps;
   if (hps.size() >= 2)
-    txtHpPlus->SetText("+" + std::to_string(RoundHalfEven(hps[hps.size() - 1]) - RoundHalfEven(hps[hps.size() - 2])));
+    txtHpPlus->SetText(fmt::format("+{}", RoundHalfEven(hps[hps.size() - 1]) - RoundHalfEven(hps[hps.size() - 2])));
   float target = static_cast<float>(data->Level()) + static_cast<float>(data->exp) / 100.0f;
   if (std::floor(target) > std::floor(currentSliderValue) && animator) animator->SetTrigger("GainLevel");
   CatalogSound::Play(engine(), &SoundCollection::petLevelUp);
@@ -173,7 +176,7 @@ void FuzzletInGameController::CalculateAndShowHpBar() {
   int current = data->isDefeated ? 0 : m;
   sliderHp->SetRange(0, static_cast<float>(std::max(m, 1)));
   sliderHp->SetValueWithoutNotify(static_cast<float>(current));
-  txtHp->SetText(std::to_string(current) + "/" + std::to_string(m));
+  txtHp->SetText(fmt::format("{}/{}", current, m));
   hpBarController->SetActive(true);
 }
 

@@ -23,10 +23,12 @@ void PopupRemoveController::BindWidgets(WidgetBinder& b) {
   Button** buttons[3] = {&btnRemove1, &btnRemove2, &btnRemove3};
   for (int i = 0; i < 3; ++i) {
     std::string name = "btnRemove" + std::to_string(i + 1);
-    b.Bind(*buttons[i], name);
-    b.Bind(views_[i].icon, name + "/icon");
-    b.Bind(views_[i].label, name + "/label");
-    b.Bind(views_[i].lock, name + "/lock");
+    if (!b.Bind(*buttons[i], name)) continue;
+    WidgetBinder slot((*buttons[i])->gameObject(), "PopupRemoveController '" + name + "'");
+    slot.Bind(views_[i].icon, "icon");
+    slot.Bind(views_[i].label, "label");
+    slot.Bind(views_[i].lock, "lock");
+    b.AddErrors(slot);
   }
   b.Bind(btnClose, "btnClose");
 }
@@ -130,6 +132,7 @@ void PopupRemoveController::Confirm(int index) {
     self->onCloseClick = nullptr;
     if (chosen) chosen(index, false);
     Handle<PopupRemoveConfirmController> popup(self->ConfirmPopup());
+    if (!popup) return;
     self->engine()
         .Service<TweenManager>()
         .DelayedCall(CONFIRM_HIDE_DELAY,
