@@ -52,6 +52,8 @@ void CheckInterstitial() {
 }  // namespace
 
 void PopupCatchController::BindWidgets(WidgetBinder& b) {
+  // The popup's own animator first: the picture below gets one of its own.
+  EnsureAnimator(kPopupMachine);
   b.Bind(txtName, "txtName");
   b.Bind(txtDescription, "txtDescription");
   b.Bind(imgFuzzlet, "imgFuzzlet");
