@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/AppHost.h"
+#include "app/JsonPath.h"
 #include "app/StateObjects.h"
 #include "app/UiDemoScene.h"
 #include "app/Script.h"
@@ -24,6 +25,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
 #include "game/Game.h"
+#include "game/data/DataManager.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
 
@@ -128,7 +130,17 @@ int App::Run(const Options& o) {
   host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
   host.dump().Add("objects", [&engine] { return StateObjects::Describe(engine); });
 
-  Game::RegisterScenes(engine);
+  Game::Install(engine, paths);
+  // The player data as the plain save JSON; "set data.PATH VALUE" edits it and reads it back.
+  host.dump().Add(
+      "data", [] { return nlohmann::json::parse(DataManager::GenerateDataJsonString(), nullptr, false); },
+      [](const std::string& path, const nlohmann::json& value, std::string* error) {
+        nlohmann::json j = nlohmann::json::parse(DataManager::GenerateDataJsonString(), nullptr, false);
+        if (path.empty()) j = value;
+        else if (!JsonPath::Set(j, path, value, error)) return false;
+        return DataManager::ReplaceFromJson(j.dump(), error);
+      });
+  host.dump().Add("mode", [] { return "Normal"; });
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);

@@ -1,14 +1,43 @@
 #include "game/Game.h"
 
+#include <memory>
+
 #include "engine/core/Engine.h"
+#include "engine/io/Paths.h"
+#include "engine/ui/Layouts.h"
+#include "game/core/CorePorts.h"
+#include "game/core/ForwardScreenController.h"
+#include "game/core/StartupScenes.h"
+#include "game/data/DataManager.h"
+#include "game/data/DataManagerPort.h"
+#include "platform/PlatformServices.h"
 
 namespace fz {
 
-void Game::RegisterScenes(Engine& engine) {
+namespace {
+// Keeps the adapter alive as long as the engine that points at it.
+struct DataPortHolder : EngineService {
+  explicit DataPortHolder(Engine&) {}
+  DataManagerPort port;
+};
+}  // namespace
+
+void Game::Install(Engine& engine, const Paths& paths) {
+  auto& platform = engine.Service<PlatformServices>();
+  DataManager::SetUp(paths, platform.clock(), platform.deviceClock(), engine.random(), platform.settings());
+  engine.Service<CorePorts>().data = &engine.Service<DataPortHolder>().port;
+  RegisterScenes(engine, paths.assetDir);
+}
+
+void Game::RegisterUiControllers(Layouts& layouts) {
+  layouts.RegisterController<ForwardScreenController>("ForwardScreenController");
+}
+
+void Game::RegisterScenes(Engine& engine, const std::string& assetDir) {
+  RegisterUiControllers(engine.Service<Layouts>());
+  StartupScenes::Register(engine, assetDir);
   auto& scenes = engine.scenes();
-  for (const char* name : {"SplashScreen", "StoryScreen", "CharacterSkyDiveScreen", "MenuScreen", "PlayScreen"}) {
-    if (!scenes.Has(name)) scenes.Register(name, [](Scene&) {});
-  }
+  if (!scenes.Has("PlayScreen")) scenes.Register("PlayScreen", [](Scene&) {});
 }
 
 }  // namespace fz

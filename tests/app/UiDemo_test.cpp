@@ -2,6 +2,8 @@
 // picture (software renderer, stand-in art), and the binary writes its screenshot.
 #include <gtest/gtest.h>
 
+#include "game/Game.h"
+
 #include <cstdlib>
 
 #include "app/UiDemoScene.h"
@@ -38,6 +40,7 @@ class UiDemoTest : public ::testing::Test {
 
 TEST_F(UiDemoTest, EveryLayoutFileBuildsAndBindsItsControllers) {
   Layouts& layouts = scene_.engine().Service<Layouts>();
+  Game::RegisterUiControllers(layouts);
   auto names = layouts.Names();
   ASSERT_FALSE(names.empty());
   GameObject* canvas = scene_.MakeCanvas("Canvas");

@@ -48,5 +48,22 @@ TEST(GameBinaryTest, HeadlessFramesHelpAndBadOptions) {
   EXPECT_NE(scene.out.find("no scene 'Nowhere'"), std::string::npos);
 }
 
+TEST(GameBinaryTest, SplashRoutesByTheSavedTutorialStage) {
+  test::TempDir dir;
+  dir.Write("first.fzs",
+            "until scene == \"StoryScreen\" 10\n"
+            "set data.tutorialStage -1\n");  // saved by the quit handlers
+  dir.Write("second.fzs",
+            "until scene == \"MenuScreen\" 10\n"
+            "expect data.tutorialStage == -1\n");
+  std::string common = "--headless --data-dir " + dir.File("data") + " --script ";
+  RunResult first = RunGame(common + dir.File("first.fzs"));
+  ASSERT_EQ(first.code, 0) << first.out;
+  EXPECT_NE(first.out.find("splash: tutorial stage 0 goes to StoryScreen"), std::string::npos) << first.out;
+  RunResult second = RunGame(common + dir.File("second.fzs"));
+  EXPECT_EQ(second.code, 0) << second.out;
+  EXPECT_NE(second.out.find("splash: tutorial stage -1 goes to MenuScreen"), std::string::npos) << second.out;
+}
+
 }  // namespace
 }  // namespace fz

@@ -61,9 +61,11 @@ void Renderer::BuildFrame(DrawList& list) {
   std::erase_if(sources_, [](const auto& s) { return !*s.second; });
   // A source may register or leave while it collects; walk a copy.
   auto sources = sources_;
-  for (auto& [s, alive] : sources)
-    if (*alive && std::any_of(sources_.begin(), sources_.end(), [&](const auto& x) { return x.first == s; }))
+  for (auto& entry : sources) {
+    auto* s = entry.first;
+    if (*entry.second && std::any_of(sources_.begin(), sources_.end(), [&](const auto& x) { return x.first == s; }))
       s->CollectDraws(list, v);
+  }
   list.Sort();
 }
 

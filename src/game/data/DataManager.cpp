@@ -116,6 +116,13 @@ void DataManager::ResetForTest() {
 
 void DataManager::Install(std::unique_ptr<DataManager> data) { S().instance = std::move(data); }
 
+bool DataManager::ReplaceFromJson(std::string_view data, std::string* error) {
+  std::unique_ptr<DataManager> loaded = Load(data, error);
+  if (!loaded) return false;
+  Install(std::move(loaded));
+  return true;
+}
+
 List<std::shared_ptr<FuzzletData>> DataManager::NewPlayerSlots() {
   return {std::make_shared<FuzzletData>(false), std::make_shared<FuzzletData>(true),
           std::make_shared<FuzzletData>(false)};

@@ -133,6 +133,9 @@ class DataManager {
   static std::unique_ptr<DataManager> Load(std::string_view data, std::string* error = nullptr);
   // This record as plain JSON.
   std::string ToJson() const;
+  // Replaces the instance by one read from plain JSON (scripted test set-up; records held
+  // elsewhere are not updated). False with the reason, leaving it as it was.
+  static bool ReplaceFromJson(std::string_view data, std::string* error = nullptr);
   // The pass phrase in use: the setting when it is usable ASCII text, else the default.
   static std::string PassPhrase();
 

@@ -188,6 +188,19 @@ TEST_F(RoutineTest, FixedUpdateWaitResumesAfterEachPhysicsStep) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+// Regression: GCC 12 destroyed a capturing predicate twice when it was made inside the
+// co_await expression (the build uses clang for it); asan catches a relapse.
+TEST_F(RoutineTest, PredicatesCapturingOwnedStateAreMadeInPlace) {
+  auto r = [](RoutineTest& t) -> Routine {
+    auto flag = std::make_shared<int>(0);
+    co_await WaitUntil([flag, &t] { return ++*flag >= 3 || t.log.size() > 99; });
+    t.log.push_back(std::to_string(*flag));
+  };
+  host->StartRoutine(r(*this));
+  Frames(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"3"}));
+}
+
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutine) {
   auto bad = [](RoutineTest&) -> Routine {
     co_await NextFrame{};

@@ -27,8 +27,8 @@ class SelfActing : public ::testing::Test {
 };
 
 TEST(FuzzletUtils, StoneTypeToModelTypeIsTheStoneValuePlusTen) {
-  const std::pair<int, int> cases[] = {{0, 10}, {6, 16}, {15, 25}};  // Bug, Fire, Water
-  for (auto [stone, model] : cases) EXPECT_EQ(FuzzletUtils::StoneTypeToModelType(stone), model);
+  const std::pair<StoneType, int> cases[] = {{StoneType::Bug, 10}, {StoneType::Fire, 16}, {StoneType::Water, 25}};
+  for (auto [stone, model] : cases) EXPECT_EQ(static_cast<int>(FuzzletUtils::StoneTypeToModelType(stone)), model);
 }
 
 TEST_F(SelfActing, AutoDestroyRemovesItsObjectAfterTheDurationEvenIfHidden) {

@@ -1,0 +1,21 @@
+#pragma once
+// Plays a sound the moment a button is pressed (pointer down), while the button takes input.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace fz {
+
+class Button;
+
+class SoundOnTouchDown : public Component, public IPointerDownHandler {
+ public:
+  std::string clip = "buttonClick";
+  Handle<Button> button;  // the object's own when unset
+  void Awake() override;
+  void OnPointerDown(const PointerEventData& e) override;
+};
+
+}  // namespace fz

@@ -1,0 +1,89 @@
+#include "game/core/StartupScenes.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Slider.h"
+#include "game/core/ApplicationManager.h"
+#include "game/core/AutoLoadSingleTonObjects.h"
+#include "game/core/Constants.h"
+#include "game/core/ForwardScreenController.h"
+#include "game/core/LoadingCover.h"
+#include "game/core/PressBackKeyController.h"
+#include "game/core/SceneLoader.h"
+#include "game/core/SplashScreenController.h"
+#include "game/data/GameInformation.h"
+
+namespace fz {
+
+namespace {
+
+void AddCamera(Scene& scene) {
+  GameObject* cam = scene.CreateGameObject("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 0, -10});
+  cam->AddComponent<Camera>();
+}
+
+void BuildLayout(Engine& engine, const char* layout, Transform* parent = nullptr) {
+  if (auto r = engine.Service<Layouts>().Build(layout, parent); !r) Log::Error("layout {}: {}", layout, r.error);
+}
+
+void BuildForward(Scene& scene, const char* layout, const char* next, std::optional<TutorialStage> stage) {
+  AddCamera(scene);
+  Layouts::Result r = scene.engine().Service<Layouts>().Build(layout);
+  if (!r) {
+    Log::Error("layout {}: {}", layout, r.error);
+    return;
+  }
+  auto* c = r.root->GetComponent<ForwardScreenController>();
+  c->nextScene = next;
+  c->stageOnLeave = stage;
+}
+
+void BuildSceneLoader(GameObject& obj) {
+  Engine& engine = obj.engine();
+  Layouts::Result r = engine.Service<Layouts>().Build("scene_loader", &obj.transform());
+  auto* loader = obj.AddComponent<SceneLoader>();
+  if (!r) {
+    Log::Error("layout scene_loader: {}", r.error);
+    return;
+  }
+  loader->SetCover(std::make_unique<LoadingCover>(engine, r.root->GetComponent<CanvasGroup>(),
+                                                  r.root->GetComponentInChildren<Slider>(true)));
+}
+
+}  // namespace
+
+void StartupScenes::BuildSplash(Scene& scene, const std::string& assetDir) {
+  AddCamera(scene);
+  BuildLayout(scene.engine(), "splash");
+  GameObject* loaderObj = scene.CreateGameObject("AutoLoadSingleTonObjects");
+  auto* autoLoad = loaderObj->AddComponent<AutoLoadSingleTonObjects>();
+  // The catalog first: the player data reads it when the application manager wakes.
+  autoLoad->singletonObjects = {
+      Prefab{"GameInformation", [assetDir](GameObject& o) { o.AddComponent<GameInformation>()->assetDir = assetDir; }},
+      Prefab{"SceneLoader", &BuildSceneLoader},
+      Prefab{"PressBackKeyController", [](GameObject& o) { o.AddComponent<PressBackKeyController>(); }},
+      Prefab{"ApplicationManager", [](GameObject& o) { o.AddComponent<ApplicationManager>(); }},
+  };
+  scene.CreateGameObject("SplashScreenController")->AddComponent<SplashScreenController>();
+}
+
+void StartupScenes::Register(Engine& engine, const std::string& assetDir) {
+  auto& scenes = engine.scenes();
+  scenes.Register(Constants::kSplashScene, [assetDir](Scene& s) { BuildSplash(s, assetDir); });
+  scenes.Register(Constants::kStoryScreen, [](Scene& s) {
+    BuildForward(s, "story_screen", Constants::kCharacterSkyDive, TutorialStage::FlyToRabbitIsland);
+  });
+  scenes.Register(Constants::kCharacterSkyDive, [](Scene& s) {
+    BuildForward(s, "skydive_screen", Constants::kGamePlayScene, TutorialStage::Grab1stEgg);
+  });
+  scenes.Register(Constants::kMainMenuScene, [](Scene& s) {
+    BuildForward(s, "menu_screen", Constants::kGamePlayScene, std::nullopt);
+  });
+}
+
+}  // namespace fz

@@ -1,0 +1,19 @@
+#pragma once
+// The scenes of start-up: the splash scene, which makes the long-lived objects (catalog,
+// application manager, scene loader, back key) and routes by tutorial stage, and the plain
+// one-button screens that stand for the story, the sky dive and the menu until their full
+// screens exist.
+#include <string>
+
+namespace fz {
+
+class Engine;
+class Scene;
+
+class StartupScenes {
+ public:
+  static void Register(Engine& engine, const std::string& assetDir);
+  static void BuildSplash(Scene& scene, const std::string& assetDir);
+};
+
+}  // namespace fz
