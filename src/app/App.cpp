@@ -26,8 +26,12 @@
 #include "engine/ui/Layouts.h"
 #include "game/Game.h"
 #include "game/data/DataManager.h"
+#include "game/services/AdsState.h"
+#include "game/services/DemoAdCardController.h"
+#include "game/ui/PopupDemoScene.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
+#include "platform/VideoAdsPlatform.h"
 
 namespace fz {
 
@@ -129,6 +133,16 @@ int App::Run(const Options& o) {
   };
   host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
   host.dump().Add("objects", [&engine] { return StateObjects::Describe(engine); });
+
+  // Video ads as --ads says (the demo shows its card), the popup gallery scene, and what
+  // scripts see of popups and ads.
+  {
+    engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
+    DemoAdCardController::Install(engine);
+    PopupDemoScene::Register(engine);
+    host.dump().Add("popups", [&engine] { return PopupDemoScene::State(engine); });
+    host.dump().Add("ads", [&engine] { return AdsState::Build(engine); });
+  }
 
   Game::Install(engine, paths);
   // The player data as the plain save JSON; "set data.PATH VALUE" edits it and reads it back.

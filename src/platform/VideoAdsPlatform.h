@@ -10,10 +10,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "platform/VideoAdsService.h"
 
 namespace fz {
-
-class VideoAdsService;
 
 enum class AdsMode { Off, Demo, Instant };
 

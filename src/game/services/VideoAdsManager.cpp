@@ -71,16 +71,23 @@ void VideoAdsManager::Initialize() {
   if (settings.HasKey(kInterstitialUnitSetting))
     androidInterstitialUnitId = settings.GetString(kInterstitialUnitSetting);
   if (settings.HasKey(kRewardedUnitSetting)) androidRewardedUnitId = settings.GetString(kRewardedUnitSetting);
-  auto& platform = engine().Service<VideoAdsPlatform>();
-  development_ = platform.developmentEnvironment();
-  service_ = platform.service();
-  if (service_) {
-    service_->SetPauseAppWhileFullScreen(true);
+  if (VideoAdsService* ads = service()) {
+    ads->SetPauseAppWhileFullScreen(true);
     Poster post{queue_, this};
-    service_->Initialize([post] { post([](VideoAdsManager& m) { m.isInited = true; }); });
+    ads->Initialize([post] { post([](VideoAdsManager& m) { m.isInited = true; }); });
   }
   // The scene object may not be active yet when Instance finds it.
   if (gameObject().activeInHierarchy()) StartRoutine(C_Reload());
+}
+
+VideoAdsService* VideoAdsManager::service() const {
+  auto* platform = engine().FindService<VideoAdsPlatform>();
+  return platform ? platform->service() : nullptr;
+}
+
+bool VideoAdsManager::development() const {
+  auto* platform = engine().FindService<VideoAdsPlatform>();
+  return platform && platform->developmentEnvironment();
 }
 
 Routine VideoAdsManager::C_Reload() {
@@ -93,7 +100,7 @@ Routine VideoAdsManager::C_Reload() {
 
 bool VideoAdsManager::IsRewardedVideoReady() const {
   if (androidRewardedUnitId.empty()) return false;
-  if (development_) return true;
+  if (development()) return true;
   return _rewardedAd && _rewardedAd->CanShowAd();
 }
 
@@ -105,25 +112,27 @@ void VideoAdsManager::LoadAdIfNeeded() {
 }
 
 void VideoAdsManager::RequestInterstitial() {
-  if (!service_ || isLoadingInterstitial) return;
+  VideoAdsService* ads = service();
+  if (!ads || isLoadingInterstitial) return;
   isLoadingInterstitial = true;
   if (_interstitialAd) _interstitialAd->Destroy();
   _interstitialAd.reset();
   Log::Info("Loading the interstitial ad.");
   Poster post{queue_, this};
-  service_->Load(AdKind::Interstitial, androidInterstitialUnitId, service_->BuildRequest(),
+  ads->Load(AdKind::Interstitial, androidInterstitialUnitId, ads->BuildRequest(),
                  [post](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
                    post([ad, error](VideoAdsManager& m) { m.OnLoaded(AdKind::Interstitial, ad, error); });
                  });
 }
 
 void VideoAdsManager::RequestRewardedVideo() {
-  if (!service_ || androidRewardedUnitId.empty()) return;
+  VideoAdsService* ads = service();
+  if (!ads || androidRewardedUnitId.empty()) return;
   if (_rewardedAd) _rewardedAd->Destroy();
   _rewardedAd.reset();
   Log::Info("Loading the rewarded ad.");
   Poster post{queue_, this};
-  service_->Load(AdKind::Rewarded, androidRewardedUnitId, service_->BuildRequest(),
+  ads->Load(AdKind::Rewarded, androidRewardedUnitId, ads->BuildRequest(),
                  [post](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
                    post([ad, error](VideoAdsManager& m) { m.OnLoaded(AdKind::Rewarded, ad, error); });
                  });
@@ -187,7 +196,7 @@ void VideoAdsManager::OnClosed(AdKind kind) {
 }
 
 void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
-  if (development_ && !androidRewardedUnitId.empty()) {
+  if (development() && !androidRewardedUnitId.empty()) {
     rewardedOnScreen_ = true;  // the pretend video, for the 0.1 s it lasts
     ComponentExtensions::Invoke(
         *this,

@@ -82,10 +82,12 @@ class VideoAdsManager : public Component {
   std::function<void()> OnMain(std::function<void()> fn);
   Routine C_Reload();
 
+  // Looked up at each use: the run may install another service at any time.
+  VideoAdsService* service() const;
+  bool development() const;
+
   static Handle<VideoAdsManager> ins_;
-  VideoAdsService* service_ = nullptr;
   MainThreadQueue* queue_ = nullptr;
-  bool development_ = false;
   bool initialized_ = false;
   bool interstitialOnScreen_ = false;
   bool rewardedOnScreen_ = false;

@@ -27,8 +27,8 @@ class PopupTipController : public PopupBaseController,
 
   static PopupTipController* Instance(Engine& engine) { return Find(engine); }
 
+  // (Show(bool) of the base is not brought in: a text literal would pick it over this.)
   void Show(const std::string& description);
-  using PopupBaseController::Show;
 
   void OnOkayClicked();
   void OnCloseClicked();

@@ -1,22 +1,29 @@
 #pragma once
-// An engine on a manual clock with what popups use: the animator system with the game's
-// machines, a sound manager that records what it plays, the back-key controller, and the
-// video ads over a service the test steers (or the development environment).
+// An engine on a manual clock with what popups use: UI with input and the event system, the
+// layouts and state machines of the build, a sound manager that records what it plays, the
+// back-key controller, the player data in a scratch directory, and the video ads over a
+// service the test steers (or the development environment, or none).
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
-#include "engine/core/ManualTimeSource.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Layouts.h"
 #include "game/core/PressBackKeyController.h"
+#include "game/data/DataManager.h"
 #include "game/services/VideoAdsManager.h"
+#include "platform/ManualClock.h"
+#include "platform/PlatformServices.h"
 #include "platform/VideoAdsPlatform.h"
 #include "support/FakeVideoAdsService.h"
+#include "support/TempDir.h"
+#include "support/UiTestScene.h"
 
 namespace fz::test {
 
@@ -24,6 +31,7 @@ class PopupRig {
  public:
   explicit PopupRig(AdsMode mode = AdsMode::Demo) {
     engine.Service<AnimatorSystem>().SetAssetDir(FUZZLET_ASSET_DIR);
+    engine.Service<Layouts>().SetDirectory(std::string(FUZZLET_ASSET_DIR) + "/ui");
     auto rec = std::make_unique<RecordingAudio>();
     audio = rec.get();
     engine.AddService(std::make_unique<SoundManager>(engine, std::move(rec))).LoadIndex(FUZZLET_ASSET_DIR);
@@ -32,20 +40,46 @@ class PopupRig {
     engine.Service<VideoAdsPlatform>().Install(mode, mode == AdsMode::Demo ? std::move(fake) : nullptr);
     backKey = engine.CreateGameObject("PressBackKeyController")->AddComponent<PressBackKeyController>();
     videoAds = engine.CreateGameObject("VideoAdsManager")->AddComponent<VideoAdsManager>();
-  }
-  ~PopupRig() { VideoAdsManager::ResetForTest(); }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
+    DataManager::ResetForTest();
+    DataManagerSetup setup;
+    setup.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir.path(); };
+    setup.now = &clock();
+    setup.deviceClock = &clock();
+    setup.random = &engine.random();
+    setup.settings = &engine.Service<PlatformServices>().settings();
+    DataManager::SetUp(std::move(setup));
   }
+  ~PopupRig() {
+    DataManager::ResetForTest();
+    VideoAdsManager::ResetForTest();
+  }
+
+  // The tamper-resistant clock the game's timers read (moves only when told).
+  ManualClock& clock() { return *engine.Service<PlatformServices>().manualClock(); }
+  void Frames(int n) { ui.Frames(n); }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-  // Escape pressed and released, then the frame that handles it.
+  // Frames and the game clock together, as a running device would see them (the clock
+  // keeps whole seconds).
+  void Live(double s) {
+    for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) {
+      if (++liveFrames_ % 60 == 0) clock().Advance(1);
+      Frames(1);
+    }
+  }
+  // Escape pressed and released; then the key rests.
   void BackKey() {
     engine.Service<Input>().InjectKey(Key::Escape, true);
     Frames(1);
     engine.Service<Input>().InjectKey(Key::Escape, false);
     Frames(1);
-    Seconds(0.25);  // the key rests after a handled press
+    Seconds(0.25);
+  }
+  // A tap on the named widget (it must be active).
+  void Tap(const std::string& name) {
+    GameObject* w = engine.Find(name);
+    ASSERT_NE(w, nullptr) << name;
+    ui.Tap(ui.CenterOf(w));
   }
   // A rewarded video loaded by the fake service and handed to the manager.
   std::shared_ptr<FakeAd> LoadRewardedVideo() {
@@ -56,12 +90,16 @@ class PopupRig {
   }
   size_t backKeys() const { return backKey->onKeyBackClicked.size(); }
 
-  ManualTimeSource clock;
-  Engine engine{clock};
+  TempDir dir;
+  UiTestScene ui;
+  Engine& engine = ui.engine();
   RecordingAudio* audio = nullptr;
   FakeVideoAdsService* ads = nullptr;
   PressBackKeyController* backKey = nullptr;
   VideoAdsManager* videoAds = nullptr;
+
+ private:
+  long long liveFrames_ = 0;
 };
 
 }  // namespace fz::test
