@@ -37,9 +37,9 @@ void PopupRemoveConfirmController::Show(const std::string& icon, const std::stri
   imgIcon->SetSprite(icon);
 }
 
-void PopupRemoveConfirmController::Hide() {
+void PopupRemoveConfirmController::Hide(Callback onFinished) {
   RemoveBackKey(&PopupRemoveConfirmController::OnCloseClicked);
-  PopupBaseController::Hide();
+  PopupBaseController::Hide(std::move(onFinished));
 }
 
 void PopupRemoveConfirmController::OnYesClicked() {

@@ -27,8 +27,8 @@ class PopupRemoveConfirmController : public PopupBaseController, public LayoutBo
 
   void Show(const std::string& icon, const std::string& name);
   using PopupBaseController::Show;
-  void Hide();
-  using PopupBaseController::Hide;
+  // Takes the back key off, then hides.
+  void Hide(Callback onFinished = nullptr) override;
   void OnYesClicked();
   void OnCloseClicked();
 };

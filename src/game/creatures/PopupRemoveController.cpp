@@ -48,9 +48,9 @@ void PopupRemoveController::Awake() {
   gameObject().SetActive(false);
 }
 
-void PopupRemoveController::Show() {
+void PopupRemoveController::Show(bool animated) {
   RegisterBackKey(&PopupRemoveController::OnCloseClicked);
-  PopupBaseController::Show(true);
+  PopupBaseController::Show(animated);
   Refresh();
 }
 

@@ -35,8 +35,7 @@ class PopupRemoveController : public PopupBaseController, public LayoutBound {
   void BindWidgets(WidgetBinder& binder) override;
   void Awake() override;
 
-  void Show();
-  using PopupBaseController::Show;
+  void Show(bool animated = true) override;
   void OnRemoveClicked(int index);
   void OnCloseClicked();
 

@@ -118,7 +118,7 @@ void PopupRewardController::OnDoubleClicked() {
 
 Routine PopupRewardController::C_ClearMaskAfterVideo(uint64_t serial) {
   co_await NextFrame{};
-  co_await WaitWhile([this] {
+  co_await WaitWhile([] {
     VideoAdsManager* ads = VideoAdsManager::instance();
     return ads && ads->IsRewardedVideoOnScreen();
   });
