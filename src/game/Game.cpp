@@ -10,6 +10,7 @@
 #include "game/core/StartupScenes.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerPort.h"
+#include "game/machine/MachineScene.h"
 #include "platform/PlatformServices.h"
 
 namespace fz {
@@ -37,7 +38,7 @@ void Game::RegisterScenes(Engine& engine, const std::string& assetDir) {
   RegisterUiControllers(engine.Service<Layouts>());
   StartupScenes::Register(engine, assetDir);
   auto& scenes = engine.scenes();
-  if (!scenes.Has("PlayScreen")) scenes.Register("PlayScreen", [](Scene&) {});
+  if (!scenes.Has(MachineScene::kSceneName)) MachineScene::Register(engine);
 }
 
 }  // namespace fz

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
 #include "game/creatures/AnimatorAlpha.h"
+#include "game/creatures/BoxChatBubble.h"
 #include "game/creatures/CatalogSound.h"
 #include "game/creatures/CreaturePorts.h"
 #include "game/creatures/NestedController.h"
@@ -49,6 +50,7 @@ void FuzzletInGameController::BindWidgets(WidgetBinder& b) {
   b.Bind(sliderHp, "sliderHp");
   b.Bind(txtHp, "txtHp");
   boxChatController = NestedController::Attach<BoxChatController>(b, "boxChatController");
+  NestedController::Attach<BoxChatBubble>(b, "boxChatController");
   b.Bind(clock, "clock");
   b.Bind(txtHpPlus, "txtHpPlus");
 }

@@ -1,30 +1,30 @@
 #pragma once
-// A speech bubble: one hangs over the claw ("Double!", "Speed Up!") and every creature slot
-// carries one for what its creature says about a carrot. Show makes it visible at full
-// alpha with the text and fades it out over FADE_SECONDS after HOLD_SECONDS; a new line cuts
-// the running fade short. The bubble stays active at alpha 0, so showing it again is cheap.
+// A speech bubble: Show puts a line in it at full opacity, holds it for HOLD_TIME and fades
+// it out over FADE_TIME. A new line cuts the running fade short. The bubble stays active
+// at alpha 0 in between. One hangs over the claw; the creature slots carry one each.
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/ui/LayoutBound.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace fz {
 
-class CanvasGroup;
-class Text;
-
-class BoxChatController : public Component, public LayoutBound {
+class BoxChatController : public Component {
  public:
-  static constexpr float HOLD_SECONDS = 1.0f;
-  static constexpr float FADE_SECONDS = 0.3f;
+  static constexpr float HOLD_TIME = 1.0f;  // seconds of game time
+  static constexpr float FADE_TIME = 0.3f;
 
-  CanvasGroup* canvasGroup = nullptr;
-  Text* txtMessage = nullptr;
-
-  void BindWidgets(WidgetBinder& binder) override;
-  // Shows message at once and lets it fade.
   void Show(const std::string& message);
-  const std::string& message() const;
+
+  const std::string& message() const { return message_; }
+  float alpha() const { return alpha_; }
+
+ private:
+  void SetAlpha(float a) { alpha_ = a; }
+
+  std::string message_;
+  float alpha_ = 0;
+  TweenHandle fade_;
 };
 
 }  // namespace fz

@@ -1,0 +1,175 @@
+#pragma once
+// A play screen for tests: the real catalog, the "PlayScreen" scene on a manual clock with
+// a seeded Random, recorded sounds and a bus whose budget clock never moves (so delivery
+// never depends on the machine's speed). Helpers drive it the way a player would.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualTimeSource.h"
+#include "engine/input/Input.h"
+#include "game/core/Message.h"
+#include "game/core/MessageBus.h"
+#include "engine/io/SettingsStore.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameInformation.h"
+#include "platform/ManualClock.h"
+#include "support/TempDir.h"
+#include "game/machine/ClampedModel.h"
+#include "game/machine/MachineScene.h"
+#include "game/machine/PSGameInputHandler.h"
+#include "game/machine/PSGameLogicHandler.h"
+#include "game/machine/PSGameManager.h"
+#include "game/machine/UpdatedClawController.h"
+
+namespace fz::test {
+
+struct RigOptions {
+  uint64_t seed = 20261223;
+  bool fill = false;    // the screen fills its empty machine at start
+  bool player = false;  // a player (DataManager) in a scratch directory
+  std::function<void(PSGameManager&)> beforeStart;
+
+  RigOptions& Seed(uint64_t s) { seed = s; return *this; }
+  RigOptions& Fill() { fill = true; return *this; }
+  RigOptions& Player() { player = true; return *this; }
+  RigOptions& BeforeStart(std::function<void(PSGameManager&)> fn) { beforeStart = std::move(fn); return *this; }
+};
+
+class MachineRig {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  explicit MachineRig(RigOptions o = {}) : engine_(clock_, o.seed) {
+    bool fill = o.fill;
+    auto beforeStart = o.beforeStart;
+    MessageBus::Reset();
+    MessageBus::SetDefaultRealtimeSource(&busClock_);
+    GameInformation::ResetForTest();
+    catalog_ = std::make_unique<GameInformation>();
+    std::string error;
+    EXPECT_TRUE(catalog_->LoadFrom(FUZZLET_ASSET_DIR, &error)) << error;
+    PSGameManager::gamePlayMode = GamePlayMode::Normal;
+    DataManager::ResetForTest();
+    if (o.player) {
+      DataManagerSetup setup;
+      setup.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir_.path(); };
+      setup.persistentDataDirectory = dir_.path() + "/fallback";
+      setup.now = &now_;
+      setup.deviceClock = &now_;
+      setup.random = &engine_.random();
+      setup.settings = &settings_;
+      setup.catalog = catalog_.get();
+      setup.stopwatch = &busClock_;
+      DataManager::SetUp(setup);
+      DataManager::Instance();
+    }
+    engine_.Service<AnimatorSystem>().SetAssetDir(FUZZLET_ASSET_DIR);
+    auto audio = std::make_unique<RecordingAudio>();
+    audio_ = audio.get();
+    engine_.AddService(std::make_unique<SoundManager>(engine_, std::move(audio))).LoadIndex(FUZZLET_ASSET_DIR);
+    engine_.scenes().Register(MachineScene::kSceneName, [this, fill, beforeStart](Scene& scene) {
+      manager_ = MachineScene::Build(scene);
+      manager_->fillEmptyMachine = fill;
+      if (beforeStart) beforeStart(*manager_);
+    });
+    engine_.scenes().LoadSceneNow(MachineScene::kSceneName);
+    Frames(1);
+  }
+  ~MachineRig() {
+    engine_.Shutdown();
+    DataManager::ResetForTest();
+    MessageBus::Reset();
+    GameInformation::ResetForTest();
+  }
+  MachineRig(const MachineRig&) = delete;
+  MachineRig& operator=(const MachineRig&) = delete;
+
+  Engine& engine() { return engine_; }
+  Input& input() { return engine_.Service<Input>(); }
+  RecordingAudio& audio() { return *audio_; }
+  PSGameManager& manager() { return *manager_; }
+  PSGameLogicHandler& logic() { return *manager_->logicHandler; }
+  PSGameInputHandler& play() { return *manager_->inputHandler; }
+  UpdatedClawController& claw() { return *logic().clawCon; }
+  ManualClock& now() { return now_; }
+  // Puts a boost in force for an hour (the player data must exist).
+  void StartBoost(BoostType type) {
+    DataManager::Instance().battleData->FindBoostUsedData(type)->timeEnd = now_.Now().AddSeconds(3600);
+  }
+  // Loads the play screen again, as a player coming back to it would.
+  void Reload() {
+    engine_.scenes().LoadSceneNow(MachineScene::kSceneName);
+    Frames(1);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.Step(kFrame);
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
+  // Frames until done() or the time runs out; false when it ran out.
+  bool FramesUntil(const std::function<bool()>& done, double maxSeconds) {
+    for (int i = 0; i < static_cast<int>(maxSeconds / kFrame); ++i) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
+  }
+
+  // Reference pixels of a world point (the world camera is 20.48 units tall, centred).
+  static Vec2 Screen(Vec2 world) {
+    const float k = Input::kReferenceHeight / 20.48f;
+    return {Input::kReferenceWidth / 2 + world.x * k, Input::kReferenceHeight / 2 - world.y * k};
+  }
+  void Press(Vec2 world) {
+    input().InjectPointerDown(Screen(world));
+    Frames(1);
+  }
+  void MoveTo(Vec2 world) {
+    input().InjectPointerMove(Screen(world));
+    Frames(1);
+  }
+  void Release(Vec2 world) {
+    input().InjectPointerUp(Screen(world));
+    Frames(1);
+  }
+  // A drag over the machine that takes the claw by dx, in steps of at most 0.25 units.
+  void Drag(float dx, float atY = 0) {
+    Vec2 p{0, atY};
+    Press(p);
+    int steps = std::max(1, static_cast<int>(std::abs(dx) / 0.25f + 0.999f));
+    for (int i = 1; i <= steps; ++i) MoveTo({p.x + dx * i / steps, atY});
+    Release({p.x + dx, atY});
+  }
+  // The "GRAB" button's message.
+  void PressGrab() { MessageBus::Dispatch(std::make_shared<Message>(MessageType::AnchorClaw)); }
+  // A whole grab: GRAB, then frames until the claw is at rest again; false when stuck.
+  bool Grab(double maxSeconds = 30) {
+    int before = logic().grabsFinished();
+    PressGrab();
+    return FramesUntil([&] { return logic().grabsFinished() > before && logic().canMoveClaw; }, maxSeconds);
+  }
+  // Frames until a refill has laid out and settled.
+  bool WaitForMachine(double maxSeconds = 10) {
+    return FramesUntil([&] { return !logic().refilling() && logic().canMoveClaw; }, maxSeconds);
+  }
+
+ private:
+  TempDir dir_;
+  ManualClock now_{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
+  SettingsStore settings_;
+  ManualTimeSource clock_;
+  ManualTimeSource busClock_;
+  Engine engine_;
+  std::unique_ptr<GameInformation> catalog_;
+  RecordingAudio* audio_ = nullptr;
+  PSGameManager* manager_ = nullptr;
+};
+
+}  // namespace fz::test
