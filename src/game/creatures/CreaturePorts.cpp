@@ -17,11 +17,13 @@ void CreaturePorts::Clear() {
   showEffectFuzzletFlyToClawBag = nullptr;
   showBlockInteractionMask = nullptr;
   hideBlockInteractionMask = nullptr;
+  refreshFuzzlet = nullptr;
+  refreshFuzzletAtIndex = nullptr;
+  getFuzzletAtIndex = nullptr;
   isClawBusy = nullptr;
   switchToBattleMode = nullptr;
   openFighterSelection = nullptr;
   showTutorialBattle = nullptr;
-  checkAndShowInterstitial = nullptr;
   openFuzzletInfo = nullptr;
   openEvolve = nullptr;
   openBagDetail = nullptr;

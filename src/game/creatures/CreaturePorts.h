@@ -18,6 +18,7 @@
 namespace fz {
 
 class FuzzletData;
+class FuzzletInGameController;
 struct FuzzletInfo;
 
 class CreaturePorts : public EngineService {
@@ -45,6 +46,11 @@ class CreaturePorts : public EngineService {
   std::function<void()> showBlockInteractionMask;
   std::function<void()> hideBlockInteractionMask;
 
+  // --- The slots (PSGameManager) ---
+  std::function<void()> refreshFuzzlet;
+  std::function<void(int)> refreshFuzzletAtIndex;
+  std::function<FuzzletInGameController*(int)> getFuzzletAtIndex;
+
   // --- The play logic and the battle ---
   std::function<bool()> isClawBusy;  // allowHorizontalClawMoving is false
   // PSGameManager.SwitchToBattleMode(selectedIndex, selectedStoneType, enemyId).
@@ -55,8 +61,6 @@ class CreaturePorts : public EngineService {
       openFighterSelection;
   // GamePlayTutorialController.ShowTutorialBattle.
   std::function<void(Done)> showTutorialBattle;
-  // VideoAdsManager.CheckAndShowInterstitial.
-  Done checkAndShowInterstitial;
 
   // --- Popups of other features, each with its close callback ---
   std::function<void(const Record&, Done onClosed)> openFuzzletInfo;

@@ -22,7 +22,7 @@
 #include "game/creatures/CatalogSound.h"
 #include "game/creatures/CreaturePorts.h"
 #include "game/creatures/NestedController.h"
-#include "game/creatures/FuzzletContainerController.h"
+#include "game/creatures/FuzzletSlotPopups.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
 #include "game/machine/BoxChatController.h"
@@ -159,7 +159,7 @@ void FuzzletInGameController::PlayEffectIncreaseLevel(std::function<void()> onFi
   Handle<FuzzletInGameController> self(this);
   levelTween_ = engine()
                     .Service<TweenManager>()
-                    .FloatValue(currentSliderValue, target, LEVEL_TWEEN_SECONDS,
+                    .FloatValue(currentSliderValue, target, kLevelFillSeconds,
                                 [self](float v) {
                                   if (self) self->sliderLevel->SetValueWithoutNotify(v - std::floor(v));
                                 })
@@ -218,25 +218,23 @@ bool FuzzletInGameController::IsTapBlockedByTutorial() const {
 }
 
 void FuzzletInGameController::OnPointerClick(const PointerEventData&) {
-  if (IsTapBlockedByTutorial() || !container || !data) return;
+  if (IsTapBlockedByTutorial() || !data) return;
   const std::string& me = gameObject().name();
   if (IsBagOpen()) {
-    container->ShowPopupClawbagDetailForFuzzlet(me);
+    FuzzletSlotPopups::ShowPopupClawbagDetailForFuzzlet(engine(), me);
   } else if (data->HasNextEvolveForm() && data->Level() >= data->maxLevel()) {
-    container->ShowPopupEvolveForFuzzlet(me);
+    FuzzletSlotPopups::ShowPopupEvolveForFuzzlet(engine(), me);
   } else {
-    container->ShowPopupInfoForFuzzlet(me);
+    FuzzletSlotPopups::ShowPopupInfoForFuzzlet(engine(), me);
   }
 }
 
 void FuzzletInGameController::OnEvolveClicked() {
-  if (IsTapBlockedByTutorial() || !container) return;
-  container->ShowPopupEvolveForFuzzlet(gameObject().name());
+  if (!IsTapBlockedByTutorial()) FuzzletSlotPopups::ShowPopupEvolveForFuzzlet(engine(), gameObject().name());
 }
 
 void FuzzletInGameController::OnHealClicked() {
-  if (IsTapBlockedByTutorial() || !container) return;
-  container->ShowPopupHealForFuzzlet(gameObject().name());
+  if (!IsTapBlockedByTutorial()) FuzzletSlotPopups::ShowPopupHealForFuzzlet(engine(), gameObject().name());
 }
 
 }  // namespace fz

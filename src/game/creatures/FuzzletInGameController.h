@@ -4,8 +4,9 @@
 // "MAX" at it with the evolve notice and the "CanEvolve" animation until the evolution popup
 // was opened, the defeated tint with the recovery clock, and, while the creature bag is open,
 // the heal and evolve buttons. A level gain fills the bar (starting again at each whole
-// level) and shows "+HP". A tap goes to the info, evolution or bag-detail popup through the
-// slot row, except in the tutorial's grab stages.
+// level) and shows "+HP". A tap goes to the info, evolution or bag-detail popup (the HUD's
+// entry points, FuzzletSlotPopups), except in the tutorial's grab stages. Built from the
+// layout "fuzzlet_slot", a world canvas the play screen places at the slot's position.
 #include <functional>
 #include <memory>
 
@@ -21,7 +22,6 @@ namespace fz {
 class Animator;
 class BoxChatController;
 class Button;
-class FuzzletContainerController;
 class FuzzletData;
 class GameObject;
 class Image;
@@ -30,12 +30,13 @@ class Text;
 
 class FuzzletInGameController : public Component, public LayoutBound, public IPointerClickHandler {
  public:
+  static constexpr const char* kLayout = "fuzzlet_slot";
   // The slot's state machine (assets/anim/fuzzlet_slot.json).
   static constexpr const char* kAnimMachine = "fuzzlet_slot";
   // The icon colours; 128 grey is the picture as drawn (the tint doubles them).
   static constexpr Color HEALTHY_COLOR{0.5019608f, 0.5019608f, 0.5019608f, 1};
   static constexpr Color DEFEATED_COLOR{0.5019608f, 0, 0.44705883f, 1};
-  static constexpr float LEVEL_TWEEN_SECONDS = 1.0f;
+  static constexpr float kLevelFillSeconds = 1.0f;
 
   Handle<Animator> animator;
   Image* icon = nullptr;
@@ -80,8 +81,6 @@ class FuzzletInGameController : public Component, public LayoutBound, public IPo
   void OnEvolveClicked();
   void OnHealClicked();
 
-  // The row that routes this slot's taps (its parent's); set by the row when it wakes.
-  Handle<FuzzletContainerController> container;
   // The bar value on screen (for tests and the state dump).
   float shownBarValue() const;
   // The colour the icon is drawn with (the record's tint doubled).

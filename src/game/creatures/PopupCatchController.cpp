@@ -16,7 +16,7 @@
 #include "game/creatures/CatalogSound.h"
 #include "game/creatures/CatchActions.h"
 #include "game/creatures/CreaturePorts.h"
-#include "game/creatures/FuzzletContainerController.h"
+#include "game/creatures/FuzzletSlotPopups.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/PopupRemoveController.h"
 #include "game/creatures/WorldPoint.h"
@@ -168,7 +168,7 @@ void PopupCatchController::CatchIntoSlot() {
       return;
     }
     CatchActions::PlaceInSlot(*data.fuzzletDatas[static_cast<size_t>(slot)], info->id);
-    if (FuzzletContainerController* row = FuzzletContainerController::Find(self->engine())) row->RefreshFuzzlet();
+    FuzzletSlotPopups::RefreshFuzzlet(self->engine());
     self->Finish();
   });
 }
@@ -242,12 +242,11 @@ void PopupCatchController::OpenReplaceStep() {
 
 void PopupCatchController::PlaceReplacing(int index, bool boughtSlot) {
   DataManager& data = DataManager::Instance();
-  FuzzletContainerController* row = FuzzletContainerController::Find(engine());
-  FuzzletInGameController* slot = row ? row->GetFuzzletAtIndex(index) : nullptr;
+  FuzzletInGameController* slot = FuzzletSlotPopups::GetFuzzletAtIndex(engine(), index);
   Vec3 from = slot && slot->icon ? WorldPoint::Of(slot->icon->gameObject()) : Vec3{};
   int paid = CatchActions::ReplaceSlot(data, index, fuzzletInfo->id, boughtSlot);
   if (!boughtSlot) GoldFlight(engine(), paid, from);
-  if (row) row->RefreshFuzzletAtIndex(index);
+  FuzzletSlotPopups::RefreshFuzzletAtIndex(engine(), index);
   Handle<PopupCatchController> self(this);
   engine()
       .Service<TweenManager>()

@@ -9,7 +9,7 @@
 #include "engine/ui/WidgetBinder.h"
 #include "game/core/ApplicationManager.h"
 #include "game/creatures/CreaturePorts.h"
-#include "game/creatures/FuzzletContainerController.h"
+#include "game/creatures/FuzzletSlotPopups.h"
 #include "game/creatures/SlotPurchase.h"
 #include "game/data/DataManager.h"
 #include "game/ui/Constraints.h"
@@ -60,7 +60,7 @@ void PopupUnlockFuzzletSlotController::OnOkClicked() {
     return;
   }
   if (result == SlotPurchaseResult::Bought) {
-    if (FuzzletContainerController* row = FuzzletContainerController::Find(engine())) row->RefreshFuzzlet();
+    FuzzletSlotPopups::RefreshFuzzlet(engine());
     if (auto* ports = engine().FindService<CreaturePorts>(); ports && ports->refreshTopBar) ports->refreshTopBar(true);
     isUnlocked = true;
   }

@@ -1,11 +1,16 @@
 #include "game/creatures/UnlockFuzzletButtonController.h"
 
-#include "game/creatures/FuzzletContainerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace fz {
 
-void UnlockFuzzletButtonController::OnPointerClick(const PointerEventData&) {
-  if (container) container->ShowPopupUnlockFuzzlet(index);
+void UnlockFuzzletButtonController::Awake() {
+  Button* button = gameObject().GetComponentInChildren<Button>(true);
+  if (!button) return;
+  button->onClick.AddListener([this] {
+    if (onClicked) onClicked(index);
+  });
 }
 
 }  // namespace fz

@@ -1,20 +1,21 @@
 #pragma once
-// The padlock over a locked slot (slot 0 and slot 2; the middle slot is never locked). A tap
-// asks the slot row to offer the purchase of slot index.
+// The lock over a slot that can be bought (slot 0 and slot 2). A tap asks to unlock slot
+// `index`; the play screen's HUD answers with the unlock popup once that is wired.
+#include <functional>
+
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/ui/PointerHandlers.h"
 
 namespace fz {
 
-class FuzzletContainerController;
-
-class UnlockFuzzletButtonController : public Component, public IPointerClickHandler {
+class UnlockFuzzletButtonController : public Component {
  public:
-  int index = 0;
-  Handle<FuzzletContainerController> container;
+  static constexpr const char* kLayout = "fuzzlet_unlock_button";
 
-  void OnPointerClick(const PointerEventData& e) override;
+  int index = 0;
+  // What a tap does (the HUD's ShowPopupUnlockFuzzlet); unset, nothing.
+  std::function<void(int index)> onClicked;
+
+  void Awake() override;
 };
 
 }  // namespace fz

@@ -11,7 +11,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Layouts.h"
 #include "game/creatures/CreaturePorts.h"
-#include "game/creatures/FuzzletContainerController.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/PopupCatchController.h"
 #include "game/creatures/PopupRemoveConfirmController.h"
@@ -47,8 +46,13 @@ class CreatureRig : public PopupRig {
     Layouts& layouts = engine.Service<Layouts>();
     layouts.SetDirectory(std::string(FUZZLET_ASSET_DIR) + "/ui");
     std::string error;
-    row = layouts.BuildWith<FuzzletContainerController>("fuzzlet_container", nullptr, &error);
-    EXPECT_TRUE(row) << error;
+    for (int i = 0; i < 3; ++i) {
+      slots[i] = layouts.BuildWith<FuzzletInGameController>(FuzzletInGameController::kLayout, nullptr, &error);
+      EXPECT_TRUE(slots[i]) << error;
+      slots[i]->gameObject().SetName("fuzzlet" + std::to_string(i + 1));
+      slots[i]->transform().SetPosition({-2.9f + 2.9f * static_cast<float>(i), -6.1f, 0});
+      slots[i]->gameObject().SetActive(false);
+    }
     catchPopup = layouts.BuildWith<PopupCatchController>("popup_catch", nullptr, &error);
     EXPECT_TRUE(catchPopup) << error;
     removePopup = layouts.BuildWith<PopupRemoveController>("popup_remove", nullptr, &error);
@@ -86,7 +90,7 @@ class CreatureRig : public PopupRig {
     }
   }
   const FuzzletInfo& Info(int id) { return *catalog.fuzzletInfos.Find(id); }
-  FuzzletInGameController& Slot(int index) { return *row->GetFuzzletAtIndex(index); }
+  FuzzletInGameController& Slot(int index) { return *slots[index]; }
   int Count(const std::string& prefix) const {
     int n = 0;
     for (const std::string& c : calls)
@@ -107,7 +111,7 @@ class CreatureRig : public PopupRig {
   GameCatalog catalog = RealCatalog();
   ManualTimeSource stopwatch;
   DataManager* data = nullptr;
-  FuzzletContainerController* row = nullptr;
+  FuzzletInGameController* slots[3] = {};
   PopupCatchController* catchPopup = nullptr;
   PopupRemoveController* removePopup = nullptr;
   PopupRemoveConfirmController* confirmPopup = nullptr;
@@ -129,6 +133,22 @@ class CreatureRig : public PopupRig {
     p.refreshBagStoneIndicator = [this] { calls.push_back("stone badge"); };
     p.isCreatureBagOpen = [this] { return bagOpen; };
     p.isClawBusy = [this] { return clawBusy; };
+    // The play screen's slot rule: a slot shows its record when it is open and holds one.
+    p.refreshFuzzlet = [this] {
+      calls.push_back("refresh slots");
+      for (int i = 0; i < 3; ++i) {
+        auto& record = data->fuzzletDatas[static_cast<size_t>(i)];
+        bool shown = record->isUnlocked && record->hasFuzzlet();
+        slots[i]->gameObject().SetActive(shown);
+        if (shown) slots[i]->SetData(record);
+      }
+    };
+    p.refreshFuzzletAtIndex = [this, &p](int i) {
+      calls.push_back("refresh slot " + std::to_string(i));
+      if (slots[i]->gameObject().activeInHierarchy()) slots[i]->HideThenRefresh();
+      else p.refreshFuzzlet();
+    };
+    p.getFuzzletAtIndex = [this](int i) { return slots[i == 0 || i == 1 ? i : 2]; };
     p.showTextEffect = [this](const std::string& a, const std::string& b, Vec3) { calls.push_back("text " + a + " " + b); };
     p.showEffectItemFlying = [this](int q, ItemType t, Vec3, CreaturePorts::Done done) {
       calls.push_back(std::string(t == ItemType::Gold ? "gold " : "item ") + std::to_string(q));

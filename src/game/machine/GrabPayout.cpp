@@ -1,4 +1,4 @@
-#include "game/machine/GrabPayoutHandler.h"
+#include "game/machine/GrabPayout.h"
 
 #include <algorithm>
 
@@ -8,15 +8,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/MessageBus.h"
 #include "game/creatures/CreaturePorts.h"
-#include "game/creatures/FuzzletContainerController.h"
+#include "game/creatures/FuzzletSlotPopups.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/PopupCatchController.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
 #include "game/machine/BoxChatController.h"
+#include "game/machine/ClampedModel.h"
 #include "game/machine/GrabPayoutRules.h"
+#include "game/machine/PSGameLogicGrabMachine.h"
+#include "game/machine/PSGameLogicHandler.h"
 
 namespace fz {
 
@@ -33,84 +35,45 @@ const std::string& DrawLine(const std::vector<std::string>& lines, Random& rando
   return lines[static_cast<size_t>(random.Range(0, static_cast<int>(lines.size())))];
 }
 
-constexpr MessageType kHandled[] = {MessageType::MoveClaw, MessageType::TriggerClaw, MessageType::AnchorClaw,
-                                    MessageType::StartClawDrag, MessageType::FinishClawDrag};
-using Handler = void (GrabPayoutHandler::*)(IMessage&);
-constexpr Handler kHandlers[] = {&GrabPayoutHandler::onMsgClawMoved, &GrabPayoutHandler::onMsgClawTriggered,
-                                 &GrabPayoutHandler::onMsgClawAnchored, &GrabPayoutHandler::onMsgStartClawDragging,
-                                 &GrabPayoutHandler::onMsgFinishClawDragging};
 }  // namespace
 
-void GrabPayoutHandler::Register() {
-  for (size_t i = 0; i < std::size(kHandled); ++i)
-    MessageBus::Register(kHandled[i], MessageHandler::Of(this, kHandlers[i]));
+GrabPayout* GrabPayout::Attach(PSGameLogicHandler& logic) {
+  GrabPayout* payout = logic.gameObject().GetComponent<GrabPayout>();
+  if (!payout) payout = logic.gameObject().AddComponent<GrabPayout>();
+  payout->ownMachine_ = std::make_unique<PSGameLogicGrabMachine>(logic);
+  payout->machine = payout->ownMachine_.get();
+  Handle<GrabPayout> self(payout);
+  logic.payNormalGrab = [self](std::vector<Handle<ClampedModel>> won) -> Routine {
+    std::vector<GrabbedPrize> prizes;
+    for (const Handle<ClampedModel>& m : won)
+      if (m) prizes.push_back({m->modelType, m->transform().position(), &m->gameObject()});
+    if (self) co_await self->PayNormalGrab(std::move(prizes));
+  };
+  return payout;
 }
 
-void GrabPayoutHandler::Unregister() {
-  for (size_t i = 0; i < std::size(kHandled); ++i)
-    MessageBus::Unregister(kHandled[i], MessageHandler::Of(this, kHandlers[i]));
-}
+void GrabPayout::OnDestroy() { current_.reset(); }
 
-void GrabPayoutHandler::OnDestroy() { Unregister(); }
-
-const CMPlayScreenConfiguration& GrabPayoutHandler::config() const {
+const CMPlayScreenConfiguration& GrabPayout::config() const {
   return DataManager::Context().Catalog().playScreenConfiguration;
 }
 
-bool GrabPayoutHandler::BoostActive(BoostType type) const {
+bool GrabPayout::BoostActive(BoostType type) {
   const BoostUsedData* boost = DataManager::Instance().battleData->FindBoostUsedData(type);
   return boost && boost->IsAvailable();
 }
 
-void GrabPayoutHandler::onMsgClawMoved(IMessage& msg) {
-  if (msg.MsgType() != MessageType::MoveClaw || !machine) return;
-  if (machine->IsUndirectedTap(msg) && machine->IsClawAtRest()) machine->StopClawAtRest();
+void GrabPayout::Bubble(const std::string& text) {
+  if (machine) machine->ShowClawBubble(text);
 }
 
-void GrabPayoutHandler::onMsgClawAnchored(IMessage& msg) {
-  if (msg.MsgType() != MessageType::AnchorClaw || !machine) return;
-  machine->SetAllowHorizontalClawMoving(false);
-  bool fast = BoostActive(BoostType::Speed);
-  if (fast) machine->ShowClawBubble(config().boxChatConfig.speedUp);
-  machine->ClawAnchor(GrabPayoutRules::ClawSpeed(config().clawDragSpeed, fast));
-}
-
-void GrabPayoutHandler::onMsgClawTriggered(IMessage& msg) {
-  if (msg.MsgType() != MessageType::TriggerClaw || !machine || machine->IsClawAtRest()) return;
-  machine->ClawClamp(GrabPayoutRules::ClawSpeed(config().clawDragSpeed, BoostActive(BoostType::Speed)),
-                     config().clawDelayTime);
-}
-
-void GrabPayoutHandler::onMsgStartClawDragging(IMessage&) {}
-
-void GrabPayoutHandler::onMsgFinishClawDragging(IMessage& msg) {
-  if (msg.MsgType() != MessageType::FinishClawDrag || !machine) return;
-  machine->SetCanMoveClaw(false);
-  // One arrival pays once: a repeated message while paying would pay the same prizes twice.
-  if (payingOut_) return;
-  StartRoutine(CongratsAndReward());
-}
-
-Routine GrabPayoutHandler::CongratsAndReward() {
+Routine GrabPayout::PayNormalGrab(std::vector<GrabbedPrize> prizes) {
   payingOut_ = true;
-  GrabMachine* m = machine;
-  m->ClawResetAnim();
-  co_await WaitWhile([m] { return m->IsClawDroppingItem(); });
-  std::vector<GrabbedPrize> prizes = m->ClampedModels();
   std::stable_partition(prizes.begin(), prizes.end(), [](const GrabbedPrize& p) { return !IsEggModel(p.modelType); });
   for (const GrabbedPrize& p : prizes)
     if (p.object) p.object->SetActive(false);
-
   bool boostActive = BoostActive(BoostType::DoubleDamage);
   const BattleInfo& battle = DataManager::Context().Catalog().battleInfo;
-  if (m->IsBattleMode()) {
-    // The battle's attack comes with the battle; a grab in it pays nothing and saves nothing.
-    Log::Warning("a battle grab is not paid here");
-    m->RemoveClampedModel(prizes);
-    FinishGrabing();
-    payingOut_ = false;
-    co_return;
-  }
   for (const GrabbedPrize& prize : prizes) {
     current_ = std::make_shared<bool>(false);
     Flag finished = current_;
@@ -118,16 +81,12 @@ Routine GrabPayoutHandler::CongratsAndReward() {
     co_await WaitUntil([finished] { return *finished; });
   }
   current_.reset();
-  m->RemoveClampedModel(prizes);
-  FinishGrabing();
-  m->SaveOldData();
-  DataManager::Save();
   payingOut_ = false;
 }
 
-void GrabPayoutHandler::PayPrize(const GrabbedPrize& prize, const Flag& finished, bool boostActive,
+void GrabPayout::PayPrize(const GrabbedPrize& prize, const Flag& finished, bool boostActive,
                                  const BattleInfo& battle) {
-  if (!IsEggModel(prize.modelType)) machine->ShowWonEffect(prize);
+  if (!IsEggModel(prize.modelType) && machine) machine->ShowWonEffect(prize);
   Random& random = DataManager::Context().Rng();
   switch (prize.modelType) {
     case ModelType::MCoin:
@@ -151,13 +110,13 @@ void GrabPayoutHandler::PayPrize(const GrabbedPrize& prize, const Flag& finished
   }
 }
 
-void GrabPayoutHandler::PayCoin(const GrabbedPrize& prize, const Flag& finished, bool dbl) {
+void GrabPayout::PayCoin(const GrabbedPrize& prize, const Flag& finished, bool dbl) {
   DataManager& data = DataManager::Instance();
   data.missionData->AddValueToMission(MissionType::CollectCoin, 1);
   int amount = GrabPayoutRules::DrawCoinAmount(config().FindRow(ModelType::MCoin), DataManager::Context().Rng());
   if (dbl) {
     amount *= 2;
-    machine->ShowClawBubble(config().boxChatConfig.getDouble);
+    Bubble(config().boxChatConfig.getDouble);
   }
   CreaturePorts* ports = PortsOf(engine());
   if (ports && ports->showTextEffect) ports->showTextEffect(kCoinText, fmt::format("+{}", amount), prize.position);
@@ -168,7 +127,7 @@ void GrabPayoutHandler::PayCoin(const GrabbedPrize& prize, const Flag& finished,
   *finished = true;
 }
 
-void GrabPayoutHandler::PayGem(const GrabbedPrize& prize, const Flag& finished, bool dbl) {
+void GrabPayout::PayGem(const GrabbedPrize& prize, const Flag& finished, bool dbl) {
   DataManager& data = DataManager::Instance();
   const ModelRateRewardMap* row = config().FindRow(ModelType::MGem);
   int value = row ? row->value : 0;
@@ -180,8 +139,8 @@ void GrabPayoutHandler::PayGem(const GrabbedPrize& prize, const Flag& finished, 
   *finished = true;
 }
 
-void GrabPayoutHandler::PayStone(const GrabbedPrize& prize, const Flag& finished, bool dbl) {
-  if (dbl) machine->ShowClawBubble(config().boxChatConfig.getDouble);
+void GrabPayout::PayStone(const GrabbedPrize& prize, const Flag& finished, bool dbl) {
+  if (dbl) Bubble(config().boxChatConfig.getDouble);
   int quantity = dbl ? 2 : 1;
   StoneType type = StoneTypeOfModel(prize.modelType);
   DataManager::Instance().AddStone(type, quantity);
@@ -192,7 +151,7 @@ void GrabPayoutHandler::PayStone(const GrabbedPrize& prize, const Flag& finished
   *finished = true;
 }
 
-void GrabPayoutHandler::PayCarrot(const GrabbedPrize& prize, const Flag& finished) {
+void GrabPayout::PayCarrot(const GrabbedPrize& prize, const Flag& finished) {
   DataManager& data = DataManager::Instance();
   const DataContext& ctx = DataManager::Context();
   Random& random = ctx.Rng();
@@ -207,7 +166,7 @@ void GrabPayoutHandler::PayCarrot(const GrabbedPrize& prize, const Flag& finishe
   }
   std::vector<CarrotMeal> meals = GrabPayoutRules::FeedCarrot(data.fuzzletDatas, data.missionData.get(), ctx);
 
-  Handle<GrabPayoutHandler> self(this);
+  Handle<GrabPayout> self(this);
   const BoxChatConfig& lines = config().boxChatConfig;
   for (size_t k = 0; k < meals.size(); ++k) {
     CarrotMeal meal = meals[k];
@@ -216,8 +175,7 @@ void GrabPayoutHandler::PayCarrot(const GrabbedPrize& prize, const Flag& finishe
     auto landed = [self, meal, last, speaks, finished, &lines] {
       if (last) *finished = true;
       if (!self || !speaks || !DataManager::Instance().isFuzzletChatboxEnabled) return;
-      FuzzletContainerController* row = FuzzletContainerController::Find(self->engine());
-      FuzzletInGameController* slot = row ? row->GetFuzzletAtIndex(meal.slotIndex) : nullptr;
+      FuzzletInGameController* slot = FuzzletSlotPopups::GetFuzzletAtIndex(self->engine(), meal.slotIndex);
       if (!slot || !slot->boxChatController) return;
       Random& r = DataManager::Context().Rng();
       slot->boxChatController->Show(
@@ -228,8 +186,7 @@ void GrabPayoutHandler::PayCarrot(const GrabbedPrize& prize, const Flag& finishe
       ports->showEffectCarrotFlying(prize.position, meal.slotIndex, landed, meal.wasMaxLevel);
     } else {
       // No flight to show: the slot shows its gain at once.
-      FuzzletContainerController* row = FuzzletContainerController::Find(engine());
-      FuzzletInGameController* slot = row ? row->GetFuzzletAtIndex(meal.slotIndex) : nullptr;
+      FuzzletInGameController* slot = FuzzletSlotPopups::GetFuzzletAtIndex(engine(), meal.slotIndex);
       if (slot && !meal.wasMaxLevel && slot->gameObject().activeInHierarchy()) slot->PlayEffectIncreaseLevel();
       landed();
     }
@@ -237,7 +194,7 @@ void GrabPayoutHandler::PayCarrot(const GrabbedPrize& prize, const Flag& finishe
   engine().Service<TweenManager>().DelayedCall(CARROT_SECONDS, [finished] { *finished = true; });
 }
 
-void GrabPayoutHandler::PayEgg(const Flag& finished) {
+void GrabPayout::PayEgg(const Flag& finished) {
   DataManager& data = DataManager::Instance();
   const DataContext& ctx = DataManager::Context();
   data.missionData->AddValueToMission(MissionType::CollectEgg, 1);
@@ -251,18 +208,6 @@ void GrabPayoutHandler::PayEgg(const Flag& finished) {
   }
   popup->Show(*info, PopupCatchController::State::NewlyCatched, false);
   popup->onFinished = [finished] { *finished = true; };
-}
-
-void GrabPayoutHandler::FinishGrabing() {
-  if (CreaturePorts* ports = PortsOf(engine())) {
-    if (ports->setHudInteractable) ports->setHudInteractable(true);
-    if (ports->refreshAnimOfResetMachine) ports->refreshAnimOfResetMachine();
-    if (ports->refreshBagStoneIndicator) ports->refreshBagStoneIndicator();
-  }
-  if (!machine) return;
-  machine->ClawReset();
-  machine->SetAllowHorizontalClawMoving(true);
-  machine->SetCanMoveClaw(true);
 }
 
 }  // namespace fz
