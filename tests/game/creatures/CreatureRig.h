@@ -1,8 +1,7 @@
 #pragma once
-// A play screen's creature side without the machine: the slot row and the catch, replace,
-// confirmation and slot purchase popups built from their layouts, the player data on manual
-// clocks with the real catalog in a scratch directory, and stand-ins for the HUD and the
-// reward effects that note what they were asked and land their flights after fixed times.
+// The creature side of a play screen (CreatureScreen), and a rig that stands it on a plain
+// engine without the machine (CreatureRig): the player data on manual clocks with the real
+// catalog in a scratch directory.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,54 +21,45 @@
 
 namespace fz::test {
 
-class CreatureRig : public PopupRig {
+// The creature side of a play screen on any engine: three slots, the catch, replace,
+// confirmation and purchase popups, and stand-ins for the HUD and the reward effects that
+// note what they were asked (calls) and land their flights after fixed times. The player data
+// must be set up first.
+class CreatureScreen {
  public:
   // Seconds a stand-in flight takes to land.
   static constexpr float kItemFlight = 1.0f;
   static constexpr float kCarrotFlight = 2.1f;
   static constexpr float kBagFlight = 2.0f;
 
-  CreatureRig() {
-    DataManager::ResetForTest();
-    DataManagerSetup s;
-    s.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir.path(); };
-    s.persistentDataDirectory = dir.path() + "/fallback";
-    s.now = &now;
-    s.deviceClock = &now;
-    s.random = &random;
-    s.settings = &settings;
-    s.catalog = &catalog;
-    s.stopwatch = &stopwatch;
-    DataManager::SetUp(s);
+  void BuildCreatures(Engine& e, Transform* parent = nullptr) {
+    engine_ = &e;
     data = &DataManager::Instance();
-
-    Layouts& layouts = engine.Service<Layouts>();
+    Layouts& layouts = e.Service<Layouts>();
     layouts.SetDirectory(std::string(FUZZLET_ASSET_DIR) + "/ui");
     std::string error;
     for (int i = 0; i < 3; ++i) {
-      slots[i] = layouts.BuildWith<FuzzletInGameController>(FuzzletInGameController::kLayout, nullptr, &error);
+      slots[i] = layouts.BuildWith<FuzzletInGameController>(FuzzletInGameController::kLayout, parent, &error);
       EXPECT_TRUE(slots[i]) << error;
       slots[i]->gameObject().SetName("fuzzlet" + std::to_string(i + 1));
       slots[i]->transform().SetPosition({-2.9f + 2.9f * static_cast<float>(i), -6.1f, 0});
       slots[i]->gameObject().SetActive(false);
     }
-    catchPopup = layouts.BuildWith<PopupCatchController>("popup_catch", nullptr, &error);
+    catchPopup = layouts.BuildWith<PopupCatchController>("popup_catch", parent, &error);
     EXPECT_TRUE(catchPopup) << error;
-    removePopup = layouts.BuildWith<PopupRemoveController>("popup_remove", nullptr, &error);
+    removePopup = layouts.BuildWith<PopupRemoveController>("popup_remove", parent, &error);
     EXPECT_TRUE(removePopup) << error;
-    confirmPopup = layouts.BuildWith<PopupRemoveConfirmController>("popup_remove_confirm", nullptr, &error);
+    confirmPopup = layouts.BuildWith<PopupRemoveConfirmController>("popup_remove_confirm", parent, &error);
     EXPECT_TRUE(confirmPopup) << error;
-    unlockPopup = layouts.BuildWith<PopupUnlockFuzzletSlotController>("popup_unlock_fuzzlet_slot", nullptr, &error);
+    unlockPopup = layouts.BuildWith<PopupUnlockFuzzletSlotController>("popup_unlock_fuzzlet_slot", parent, &error);
     EXPECT_TRUE(unlockPopup) << error;
     WirePorts();
-    Frames(1);
-    audio->Clear();
   }
-  ~CreatureRig() { DataManager::ResetForTest(); }
 
   // Creature id in slot index (unlocked), at a level.
   FuzzletData& Put(int index, int id, int level = 1) {
     FuzzletData& f = *data->fuzzletDatas[static_cast<size_t>(index)];
+    Random& random = DataManager::Context().Rng();
     f.Reset();
     f.isUnlocked = true;
     f.fuzzletId = id;
@@ -77,7 +67,6 @@ class CreatureRig : public PopupRig {
     f.SetLevel(level, random);
     return f;
   }
-  void Lock(int index) { data->fuzzletDatas[static_cast<size_t>(index)]->isUnlocked = false; }
   void FillBagExcept(int emptyCell) {
     auto& cells = data->fuzzletBagData->slotDatas;
     for (size_t i = 0; i < cells.size(); ++i) {
@@ -85,11 +74,11 @@ class CreatureRig : public PopupRig {
       f.Reset();
       if (static_cast<int>(i) != emptyCell) {
         f.fuzzletId = 9;
-        f.RandomAttackAndHp(random);
+        f.RandomAttackAndHp(DataManager::Context().Rng());
       }
     }
   }
-  const FuzzletInfo& Info(int id) { return *catalog.fuzzletInfos.Find(id); }
+  const FuzzletInfo& Info(int id) { return *DataManager::Context().Catalog().fuzzletInfos.Find(id); }
   FuzzletInGameController& Slot(int index) { return *slots[index]; }
   int Count(const std::string& prefix) const {
     int n = 0;
@@ -97,19 +86,13 @@ class CreatureRig : public PopupRig {
       if (c.rfind(prefix, 0) == 0) ++n;
     return n;
   }
-  // A catch popup showing a hatched creature, with onFinished noting "finished".
-  void Hatch(int id) {
-    catchPopup->Show(Info(id), PopupCatchController::State::NewlyCatched, false);
-    catchPopup->onFinished = [this] { calls.push_back("finished"); };
-    Seconds(0.5);
+  // Position of the first call that starts with prefix, or -1.
+  int IndexOf(const std::string& prefix) const {
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
   }
 
-  datatest::ScratchDir dir;
-  ManualClock now{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
-  Random random{20260314};
-  SettingsStore settings;
-  GameCatalog catalog = RealCatalog();
-  ManualTimeSource stopwatch;
   DataManager* data = nullptr;
   FuzzletInGameController* slots[3] = {};
   PopupCatchController* catchPopup = nullptr;
@@ -122,10 +105,10 @@ class CreatureRig : public PopupRig {
 
  private:
   void Later(float seconds, CreaturePorts::Done done) {
-    if (done) engine.Service<TweenManager>().DelayedCall(seconds, std::move(done));
+    if (done) engine_->Service<TweenManager>().DelayedCall(seconds, std::move(done));
   }
   void WirePorts() {
-    CreaturePorts& p = engine.Service<CreaturePorts>();
+    CreaturePorts& p = engine_->Service<CreaturePorts>();
     p.setHudInteractable = [this](bool on) { calls.push_back(on ? "hud on" : "hud off"); };
     p.refreshTopBar = [this](bool) { calls.push_back("top bar"); };
     p.refreshButtons = [this] { calls.push_back("buttons"); };
@@ -187,6 +170,42 @@ class CreatureRig : public PopupRig {
       calls.push_back("bag detail " + std::to_string(r->fuzzletId));
     };
   }
+  Engine* engine_ = nullptr;
+};
+
+class CreatureRig : public PopupRig, public CreatureScreen {
+ public:
+  CreatureRig() {
+    DataManager::ResetForTest();
+    DataManagerSetup s;
+    s.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir.path(); };
+    s.persistentDataDirectory = dir.path() + "/fallback";
+    s.now = &now;
+    s.deviceClock = &now;
+    s.random = &random;
+    s.settings = &settings;
+    s.catalog = &catalog;
+    s.stopwatch = &stopwatch;
+    DataManager::SetUp(s);
+    BuildCreatures(engine);
+    Frames(1);
+    audio->Clear();
+  }
+  ~CreatureRig() { DataManager::ResetForTest(); }
+
+  // A catch popup showing a hatched creature, with onFinished noting "finished".
+  void Hatch(int id) {
+    catchPopup->Show(Info(id), PopupCatchController::State::NewlyCatched, false);
+    catchPopup->onFinished = [this] { calls.push_back("finished"); };
+    Seconds(0.5);
+  }
+
+  datatest::ScratchDir dir;
+  ManualClock now{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
+  Random random{20260314};
+  SettingsStore settings;
+  GameCatalog catalog = RealCatalog();
+  ManualTimeSource stopwatch;
 };
 
 }  // namespace fz::test
