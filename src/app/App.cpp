@@ -140,7 +140,9 @@ int App::Run(const Options& o) {
     engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
     DemoAdCardController::Install(engine);
     PopupDemoScene::Register(engine);
-    host.dump().Add("popups", [&engine] { return PopupDemoScene::State(engine); });
+    // "popups" names the open popups, oldest first; "popupDetails" shows what each holds.
+    host.dump().Add("popups", [&engine] { return PopupDemoScene::State(engine)["open"]; });
+    host.dump().Add("popupDetails", [&engine] { return PopupDemoScene::State(engine); });
     host.dump().Add("ads", [&engine] { return AdsState::Build(engine); });
   }
 

@@ -15,6 +15,9 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/SplashScreenController.h"
 #include "game/data/GameInformation.h"
+#include "game/services/VideoAdsManager.h"
+#include "game/ui/PopupNoticeController.h"
+#include "game/ui/SharedPopups.h"
 
 namespace fz {
 
@@ -68,6 +71,13 @@ void StartupScenes::BuildSplash(Scene& scene, const std::string& assetDir) {
       Prefab{"SceneLoader", &BuildSceneLoader},
       Prefab{"PressBackKeyController", [](GameObject& o) { o.AddComponent<PressBackKeyController>(); }},
       Prefab{"ApplicationManager", [](GameObject& o) { o.AddComponent<ApplicationManager>(); }},
+      Prefab{"VideoAdsManager", [](GameObject& o) { o.AddComponent<VideoAdsManager>(); }},
+      Prefab{"SharedPopups",
+             [](GameObject& o) {
+               std::string error;
+               if (!PopupNoticeController::registered() && !SharedPopups::Create(o.engine(), &error))
+                 Log::Error("shared popups: {}", error);
+             }},
   };
   scene.CreateGameObject("SplashScreenController")->AddComponent<SplashScreenController>();
 }

@@ -31,7 +31,7 @@ class PopupBaseController : public Component {
   // Activates the popup with the opening sound; a popup that was inactive plays "Show"
   // (animated) or "Idle". One still hiding ends that hide first, so its callbacks keep
   // their order and the new showing is not undone by the old hide's end.
-  virtual void Show(bool animated = true);
+  void Show(bool animated = true);
   virtual void Hide(Callback onFinished = nullptr);
   // As Hide, silently, and onClosed does not run: the popup steps aside and comes back.
   void HideTemporary(Callback onFinished = nullptr);

@@ -29,9 +29,6 @@ class PopupTipController : public PopupBaseController,
 
   // (Show(bool) of the base is not brought in: a text literal would pick it over this.)
   void Show(const std::string& description);
-  // A literal must not turn into the base's Show(bool).
-  void Show(const char* description) { Show(std::string(description)); }
-  using PopupBaseController::Show;
 
   void OnOkayClicked();
   void OnCloseClicked();
