@@ -35,7 +35,7 @@ class PopupRemoveController : public PopupBaseController, public LayoutBound {
   void BindWidgets(WidgetBinder& binder) override;
   void Awake() override;
 
-  void Show(bool animated = true) override;
+  void Show(bool animated = true);
   void OnRemoveClicked(int index);
   void OnCloseClicked();
 
