@@ -26,6 +26,7 @@
 #include "engine/ui/Layouts.h"
 #include "game/Game.h"
 #include "game/data/DataManager.h"
+#include "game/machine/PSGameManager.h"
 #include "game/services/AdsState.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
@@ -156,7 +157,7 @@ int App::Run(const Options& o) {
         else if (!JsonPath::Set(j, path, value, error)) return false;
         return DataManager::ReplaceFromJson(j.dump(), error);
       });
-  host.dump().Add("mode", [] { return "Normal"; });
+  host.dump().Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode); });
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);

@@ -10,7 +10,7 @@
 #include "game/core/StartupScenes.h"
 #include "game/data/DataManager.h"
 #include "game/data/DataManagerPort.h"
-#include "game/machine/MachineScene.h"
+#include "game/machine/PlayScreenScene.h"
 #include "platform/PlatformServices.h"
 
 namespace fz {
@@ -38,7 +38,8 @@ void Game::RegisterScenes(Engine& engine, const std::string& assetDir) {
   RegisterUiControllers(engine.Service<Layouts>());
   StartupScenes::Register(engine, assetDir);
   auto& scenes = engine.scenes();
-  if (!scenes.Has(MachineScene::kSceneName)) MachineScene::Register(engine);
+  // The whole play screen: the machine with the HUD, slots and reward effects.
+  if (!scenes.Has(PlayScreenScene::kName)) PlayScreenScene::Register(engine);
 }
 
 }  // namespace fz

@@ -22,9 +22,12 @@ struct ClawLayout {
   Vec3 bubbleOffset{1.6f, 1.6f, 0};      // the speech bubble, beside the claw
   Vec2 palmCenter{0, -0.05f};            // holder frame
   Vec2 palmSize{1.1f, 0.16f};
+  float holderArtWidth = 1.8f;           // the bar the hooks slide along when they open
   Vec2 areaCenter{0, -0.75f};            // holder frame: the inside of the closed hooks
   Vec2 areaSize{0.9f, 1.1f};
   Vec2 tapSize{1.6f, 1.4f};              // body frame
+  Vec2 bodyArtCenter{0, 0.35f};
+  float bodyArtScale = 0.8f;
   float hookThickness = 0.16f;
   float hookFriction = 0.6f;
   // The left hook's centre line from its pivot, hanging down, bowing out, curling in.
@@ -35,6 +38,8 @@ class ClawBuilder {
  public:
   static constexpr const char* kClawTag = "Claw";
   static constexpr int kClawLayer = 9;
+  static constexpr int kBodyOrder = 10;  // sorting orders: the claw over the prizes
+  static constexpr int kHookOrder = 14;
 
   // The claw under parent (or at the root), closed, at world x 0; Reset places it in height.
   static UpdatedClawController* Build(Scene& scene, const ClawLayout& layout = {}, Transform* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "game/machine/ModelPools.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -7,7 +9,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/data/CMPlayScreenConfiguration.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/ReturnToPoolAfter.h"
 #include "game/machine/ClampedModel.h"
+#include "game/machine/EffectUnlockEggController.h"
+#include "game/machine/EggController.h"
 #include "game/machine/PrizeShapes.h"
 
 namespace fz {
@@ -34,6 +40,23 @@ const ModelTemplate* ModelPools::FindTemplate(ModelType kind) {
   return t;
 }
 
+namespace {
+
+// The picture over a prize's outline, a little larger so its soft edge covers the outline.
+SpriteRenderer* AddArt(GameObject& obj, const std::string& sprite, Vec2 extent) {
+  GameObject* art = obj.engine().CreateGameObjectIn(obj.scene(), "Art", &obj.transform());
+  auto* r = art->AddComponent<SpriteRenderer>(sprite);
+  r->SetSortingOrder(ModelPools::kPrizeSortingOrder);
+  Rect b = r->localBounds();
+  if (b.w > 0 && b.h > 0) {
+    float k = std::min(extent.x / b.w, extent.y / b.h) * ModelPools::kArtOverscan;
+    art->transform().SetLocalScale({k, k, 1});
+  }
+  return r;
+}
+
+}  // namespace
+
 Prefab ModelPools::MakePrizePrefab(const ModelTemplate& t) {
   ModelTemplate copy = t;
   return {"Prize " + std::string(NameOf(t.modelType)), [copy](GameObject& obj) {
@@ -43,13 +66,29 @@ Prefab ModelPools::MakePrizePrefab(const ModelTemplate& t) {
             body->SetMass(copy.mass > 0 ? copy.mass : 1.0f);
             auto* collider = obj.AddComponent<Collider2D>(PrizeShapes::For(copy.modelType, copy.radius));
             collider->SetFriction(kPrizeFriction);
-            auto* model = obj.AddComponent<ClampedModel>(copy.modelType);
+            SpriteRenderer* art = AddArt(obj, copy.sprite, PrizeShapes::Extent(copy.modelType, copy.radius));
+            ClampedModel* model = nullptr;
+            if (IsEggModel(copy.modelType)) {
+              auto* egg = obj.AddComponent<EggController>(copy.modelType);
+              egg->spriteRenderer = art;
+              egg->normalSprite = copy.sprite;
+              egg->tapedSprite = copy.tappedSprite;
+              model = egg;
+            } else {
+              model = obj.AddComponent<ClampedModel>(copy.modelType);
+            }
             model->collider2D = collider;
           }};
 }
 
 Prefab ModelPools::MakeEffectPrefab(const ModelTemplate& t) {
-  return {"Effect " + std::string(NameOf(t.modelType)), [](GameObject&) {}};
+  std::string sprite = t.effectSprite;
+  return {"Effect " + std::string(NameOf(t.modelType)), [sprite](GameObject& obj) {
+            auto* r = obj.AddComponent<SpriteRenderer>(sprite);
+            r->SetSortingLayer("Effect");
+            obj.AddComponent<EffectUnlockEggController>()->spriteRenderer = r;
+            obj.AddComponent<ReturnToPoolAfter>(EffectUnlockEggController::LIFE_TIME);
+          }};
 }
 
 ObjectPool& ModelPools::PoolOf(ModelType kind, const ModelTemplate& t) {

@@ -26,6 +26,8 @@ class ModelPools {
   static constexpr const char* kPrizeTag = "Egg";
   static constexpr int kPrizeLayer = 8;
   static constexpr float kPrizeFriction = 0.5f;
+  static constexpr int kPrizeSortingOrder = 5;
+  static constexpr float kArtOverscan = 1.12f;
 
   // holder: where resting prizes wait (inactive).
   ModelPools(Engine& engine, Transform* holder);

@@ -156,7 +156,6 @@ void PSGameLogicHandler::RefreshMachine() {
 }
 
 Routine PSGameLogicHandler::EmptyMachine() {
-  refilling_ = true;
   co_await WaitUntil([this] { return canMoveClaw; });
   co_await WaitUntil([this] { return allowHorizontalClawMoving; });
   Lock();
@@ -167,7 +166,9 @@ Routine PSGameLogicHandler::EmptyMachine() {
 }
 
 Routine PSGameLogicHandler::GenerateModels(int targetAmount) {
+  ++refillsWaiting_;
   co_await EmptyMachine();
+  --refillsWaiting_;
   std::vector<ModelType> kinds =
       RefillPlan::Kinds(config, targetAmount, static_cast<int>(activeModelList.size()), engine().random());
   Shuffle(kinds);
@@ -177,7 +178,9 @@ Routine PSGameLogicHandler::GenerateModels(int targetAmount) {
 
 Routine PSGameLogicHandler::GenerateStoneForBattleRoutine(std::vector<StoneType> types) {
   stoneTypesCounterEnemy = types;
+  ++refillsWaiting_;
   co_await EmptyMachine();
+  --refillsWaiting_;
   const std::vector<StoneInfo>& stones = MachineCatalog::catalog().stoneInfos;
   Random& random = engine().random();
   std::vector<ModelType> kinds;
@@ -197,7 +200,7 @@ Routine PSGameLogicHandler::GenerateStoneForBattleRoutine(std::vector<StoneType>
 }
 
 void PSGameLogicHandler::GenerateModels(const std::vector<ModelType>& modelTypes, std::function<void()> onFinished) {
-  refilling_ = true;
+  ++layoutsSettling_;
   Lock();
   float left = tfLeftBox ? tfLeftBox->transform().position().x : 0;
   auto places = MachineLayout::Place(static_cast<int>(modelTypes.size()), left, boxWidth, config.modelGenPosition.y,
@@ -213,7 +216,7 @@ Routine PSGameLogicHandler::C_AfterLayout(std::function<void()> onFinished) {
   co_await Wait(SETTLE_TIME);
   allowHorizontalClawMoving = true;
   canMoveClaw = true;
-  refilling_ = false;
+  --layoutsSettling_;
   if (clawCon) clawCon->SetSimulatePhysics(true);
   if (setInteractable) setInteractable(true);
   if (onFinished) onFinished();

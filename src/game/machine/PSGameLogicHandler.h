@@ -120,7 +120,8 @@ class PSGameLogicHandler : public Component {
 
   ModelPools& pools() { return *pools_; }
   float deadLineY() const;
-  bool refilling() const { return refilling_; }
+  // A refill waits for its turn, empties the machine or lets its new prizes settle.
+  bool refilling() const { return refillsWaiting_ > 0 || layoutsSettling_ > 0; }
   // Grabs ended by CongratsAndReward, and how many prizes the last one took off the claw.
   int grabsFinished() const { return grabsFinished_; }
   int lastWonCount() const { return lastWonCount_; }
@@ -137,7 +138,8 @@ class PSGameLogicHandler : public Component {
 
   std::unique_ptr<ModelPools> pools_;
   bool registered_ = false;
-  bool refilling_ = false;
+  int refillsWaiting_ = 0;
+  int layoutsSettling_ = 0;
   int grabsFinished_ = 0;
   int lastWonCount_ = 0;
 };

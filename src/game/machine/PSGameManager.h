@@ -1,36 +1,102 @@
 #pragma once
-// The play screen's manager: starts the play logic and the play input when the scene
-// opens and drives them, the input and the logic every frame and the claw every physics
-// step. It also keeps the equipped character riding the claw. The current mode
-// (gamePlayMode) is process-wide and outlives the scene. Until the machine's refill timer
-// is part of the screen, an empty machine is filled once at start (fillEmptyMachine).
+// The manager of the play screen, one per play scene (Instance while it lives). It starts
+// the claw machine's logic and input when the scene opens and drives them every frame and
+// every physics step, keeps the three creature slots beside the machine and the character
+// riding the claw up to date, gives defeated creatures their health back after the
+// configured wait (checked once a second), takes the back key for the quit dialog, and
+// carries the reward effects the whole game uses (forwarded to its RewardEffects).
+// The mode (normal or battle) is process-wide; a play screen always starts in normal mode,
+// so leaving during a battle cannot strand the next visit in battle mode.
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
+#include "engine/core/Math.h"
 #include "game/data/CMPlayScreenConfiguration.h"
+#include "game/data/ItemType.h"
 #include "game/machine/GamePlayMode.h"
+#include "game/machine/HandlersMachinePort.h"
+#include "game/machine/PlayMachinePort.h"
+#include "game/machine/RewardEffects.h"
 
 namespace fz {
 
+class CanvasGroup;
+class FuzzletInGameController;
+class GameObject;
 class PSGameInputHandler;
 class PSGameLogicHandler;
+class PlayScreenMainUIController;
+class UnlockFuzzletButtonController;
+struct FuzzletInfo;
 
 class PSGameManager : public Component {
  public:
-  static inline GamePlayMode gamePlayMode = GamePlayMode::Normal;
-  // The play screen that lives now, or null.
-  static PSGameManager* Instance() { return instance_.get(); }
+  using Callback = std::function<void()>;
+  static constexpr float kRecoveryCheckSeconds = 1.0f;
+  static constexpr int kCatCharacterId = 37;
+  static constexpr int kInputAngleThreshold = 45;
+  static constexpr float kRiderScale = 0.3f;  // the character's picture on the claw
+  static constexpr int kRiderOrder = 9;
 
+  // The play screen now, or null.
+  static PSGameManager* Instance() { return instance_.get(); }
+  static GamePlayMode gamePlayMode;
+
+  // --- Scene references (wired by the scene) ---
   Handle<PSGameLogicHandler> logicHandler;
   Handle<PSGameInputHandler> inputHandler;
-  Handle<GameObject> equipedCharacter;
-  std::optional<CMPlayScreenConfiguration> playScreenConfig;  // the catalog's when unset
+  Handle<PlayScreenMainUIController> uiController;
+  Handle<CanvasGroup> blackMask;           // the mode switch's fade
+  Handle<GameObject> fuzzletContainer;     // parent of the slots; hidden in battle mode
+  Handle<FuzzletInGameController> fuzzlet1, fuzzlet2, fuzzlet3;
+  Handle<UnlockFuzzletButtonController> unlockFuzzlet1, unlockFuzzlet3;
+  Handle<RewardEffects> effects;           // the effect templates, targets and text spacing
+  Handle<GameObject> equipedCharacter;     // the figure riding the claw
+  // Unset: read from the catalog's play-screen configuration at start-up.
+  std::optional<CMPlayScreenConfiguration> playScreenConfig;
+  // Set once start-up is done; the HUD waits for it.
   bool isInited = false;
+  // During the tutorial an empty machine is filled once at start (the tutorial's own fills
+  // come with it); afterwards the HUD's refill check decides.
   bool fillEmptyMachine = true;
 
-  // The character of the player's choice rides the claw; the claw learns whether it is the cat.
+  // The claw machine: the logic, input and claw above, unless another was attached (tests).
+  PlayMachinePort& machine() { return machine_ ? *machine_ : handlers_; }
+  void AttachMachine(std::unique_ptr<PlayMachinePort> machine) { machine_ = std::move(machine); }
+
+  // --- Slots ---
+  void RefreshFuzzlet();
+  void RefreshFuzzletAtIndex(int index);
+  // 0 -> fuzzlet1, 1 -> fuzzlet2, anything else -> fuzzlet3.
+  FuzzletInGameController* GetFuzzletAtIndex(int index) const;
+  // Replaces the figure on the claw with the equipped character's.
   void RefreshEquipedCharacter();
+  // The once-a-second recovery of one slot's defeated creature.
+  void CheckAndRecoverFuzzlet(int index);
+
+  // The back key: "Do you want to quit the game?"
+  void ShowQuit();
+
+  // --- Reward effects (RewardEffects) ---
+  void ShowEffectGoldFlying(int quantity, Vec3 fromPosition, Callback onFinished = {});
+  void ShowEffectGemFlying2(int quantity, Vec3 fromPosition, Callback onFinished = {});
+  void ShowEffectItemFlying(int quantity, ItemType itemType, Vec3 fromPosition, Callback onFinished = {});
+  Routine ShowEffectItemFlyingRoutine(int quantity, ItemType itemType, Vec3 fromPosition, Callback onFinished = {});
+  void ShowEffectGemFlying(int quantity, Vec3 fromPosition, Callback onFinished = {});
+  void ShowEffectStoneFlying(int quantity, std::string stoneIcon, Vec3 fromPosition, Callback onFinished = {});
+  void ShowEffectCarrotFlying(Vec3 fromPosition, int fuzzletIndex, Callback onFinished = {}, bool isMaxLevel = false);
+  void ShowEffectFuzzletExpFlying(const FuzzletInfo* fuzzletInfo, Vec3 fromPosition, int fuzzletIndex,
+                                  Callback onFinished = {});
+  void ShowEffectFuzzletFlyToClawBag(const FuzzletInfo* fuzzletInfo, Vec3 fromPosition, Callback onFinished = {});
+  void ShowTextEffect(std::string text1, std::string text2, Vec3 position);
+  void ShowBlockInteractionMask();
+  void HideBlockInteractionMask();
+
+  // The configuration in use (the catalog's until start-up has chosen one).
+  const CMPlayScreenConfiguration& config() const;
 
   void Awake() override;
   void Start() override;
@@ -39,7 +105,13 @@ class PSGameManager : public Component {
   void OnDestroy() override;
 
  private:
-  static inline Handle<PSGameManager> instance_;
+  Routine RecoveryRoutine();
+  // The flights' targets from the HUD and the slots.
+  void WireEffects();
+
+  static Handle<PSGameManager> instance_;
+  std::unique_ptr<PlayMachinePort> machine_;
+  HandlersMachinePort handlers_{logicHandler, inputHandler};
 };
 
 }  // namespace fz

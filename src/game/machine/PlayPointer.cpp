@@ -1,19 +1,12 @@
 #include "game/machine/PlayPointer.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 namespace fz {
 
-namespace {
-constexpr float kWorldHeight = 20.48f;  // the world camera's view, centred on the origin
-}
+Vec2 PlayPointer::WorldPosition(Engine& engine) { return engine.Service<Input>().pointerWorldPosition(); }
 
-Vec2 PlayPointer::WorldPosition(Engine& engine) {
-  Vec2 p = engine.Service<Input>().pointerPosition();
-  float k = kWorldHeight / Input::kReferenceHeight;
-  return {(p.x - Input::kReferenceWidth / 2) * k, (Input::kReferenceHeight / 2 - p.y) * k};
-}
-
-bool PlayPointer::IsOverUI(Engine&) { return false; }
+bool PlayPointer::IsOverUI(Engine& engine) { return engine.Service<EventSystem>().IsPointerOverGameObject(); }
 
 }  // namespace fz

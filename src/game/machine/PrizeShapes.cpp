@@ -1,5 +1,6 @@
 #include "game/machine/PrizeShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -22,10 +23,14 @@ std::vector<Vec2> Egg(float r) {
   return out;
 }
 
-// A coin lying flat: a wide, low octagon with soft corners.
+// A coin: an octagon, round enough to look like the face, flat enough not to roll away.
 std::vector<Vec2> Coin(float r) {
-  const float w = r, h = 0.55f * r, c = 0.3f * r;
-  return {{-w, -h + c}, {-w + c, -h}, {w - c, -h}, {w, -h + c}, {w, h - c}, {w - c, h}, {-w + c, h}, {-w, h - c}};
+  std::vector<Vec2> out;
+  for (int i = 0; i < 8; ++i) {
+    float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / 8;
+    out.push_back({std::cos(a) * r, std::sin(a) * r});
+  }
+  return out;
 }
 
 // A cut gem: a flat crown over a pointed pavilion.
@@ -44,14 +49,25 @@ std::vector<Vec2> Stone(float r) {
   return out;
 }
 
-// A carrot lying on its side: a long taper from the leafy end to the tip.
+// A carrot, upright as drawn: a long taper from the leafy top down to the tip.
 std::vector<Vec2> Carrot(float r) {
-  const float half = 1.3f * r, thick = 0.5f * r;
-  return {{-half, 0.75f * thick}, {-0.8f * half, thick}, {0.3f * half, 0.6f * thick}, {half, 0.12f * thick},
-          {half, -0.12f * thick}, {0.3f * half, -0.6f * thick}, {-0.8f * half, -thick}, {-half, -0.75f * thick}};
+  const float half = 1.3f * r, thick = 0.55f * r;
+  return {{0.75f * thick, half}, {thick, 0.8f * half}, {0.6f * thick, -0.3f * half}, {0.12f * thick, -half},
+          {-0.12f * thick, -half}, {-0.6f * thick, -0.3f * half}, {-thick, 0.8f * half}, {-0.75f * thick, half}};
 }
 
 }  // namespace
+
+Vec2 PrizeShapes::Extent(ModelType kind, float radius) {
+  ColliderShape s = For(kind, radius);
+  if (s.kind == ShapeKind::Circle) return {2 * s.radius, 2 * s.radius};
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  for (Vec2 p : s.points) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x1 - x0, y1 - y0};
+}
 
 ColliderShape PrizeShapes::For(ModelType kind, float radius) {
   float r = radius > 0.05f ? radius : 0.05f;

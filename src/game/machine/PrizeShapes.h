@@ -11,6 +11,8 @@ class PrizeShapes {
  public:
   // The outline of a prize of this kind whose template radius is radius (world units).
   static ColliderShape For(ModelType kind, float radius);
+  // The width and height of that outline, for fitting the picture to it.
+  static Vec2 Extent(ModelType kind, float radius);
 };
 
 }  // namespace fz

@@ -86,6 +86,9 @@ void UpdatedClawController::Reset(float deadlineY) {
   currVeloc = {};
   goalVeloc = {};
   lastDirection = ClawMoveDirection::Undirected;
+  // Reset places the claw: its bodies jump there instead of sweeping through the prizes.
+  for (const Handle<Rigidbody2D>& body : {rigidHolder, rigidLeftHook, rigidRightHook})
+    if (body) body->SnapToTransform();
 }
 
 void UpdatedClawController::ResetAnim() {

@@ -27,8 +27,10 @@ class PopupTipController : public PopupBaseController,
 
   static PopupTipController* Instance(Engine& engine) { return Find(engine); }
 
-  // (Show(bool) of the base is not brought in: a text literal would pick it over this.)
+  // A text literal must not pick the base's Show(bool), hence the const char* form.
   void Show(const std::string& description);
+  void Show(const char* description) { Show(std::string(description)); }
+  using PopupBaseController::Show;
 
   void OnOkayClicked();
   void OnCloseClicked();

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualTimeSource.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Layouts.h"
 #include "game/core/Message.h"
 #include "game/core/MessageBus.h"
 #include "engine/io/SettingsStore.h"
@@ -71,6 +72,7 @@ class MachineRig {
       DataManager::Instance();
     }
     engine_.Service<AnimatorSystem>().SetAssetDir(FUZZLET_ASSET_DIR);
+    engine_.Service<Layouts>().SetDirectory(std::string(FUZZLET_ASSET_DIR) + "/ui");
     auto audio = std::make_unique<RecordingAudio>();
     audio_ = audio.get();
     engine_.AddService(std::make_unique<SoundManager>(engine_, std::move(audio))).LoadIndex(FUZZLET_ASSET_DIR);

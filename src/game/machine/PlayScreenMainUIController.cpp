@@ -1,0 +1,404 @@
+#include "game/machine/PlayScreenMainUIController.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetBinder.h"
+#include "game/core/Constants.h"
+#include "game/core/FuzzletUtils.h"
+#include "game/core/Message.h"
+#include "game/core/MessageBus.h"
+#include "game/core/SceneLoader.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameCatalog.h"
+#include "game/machine/PSGameManager.h"
+#include "game/machine/SideMenuBadges.h"
+#include "game/services/VideoAdsManager.h"
+#include "game/ui/CountdownText.h"
+#include "game/ui/PopupTipController.h"
+
+namespace fz {
+
+namespace {
+constexpr size_t kPopups = static_cast<size_t>(PlayScreenMainUIController::Popup::Count);
+
+struct PopupButton {
+  const char* name;
+  bool foldsMenu;
+};
+// The feature buttons: which widget, and whether pressing it folds the side menu.
+constexpr PopupButton kPopupButtons[kPopups] = {
+    {"btnFuzzletBag", false}, {"btnBag", true},     {"btnGallery", true}, {"btnSpinner", true},
+    {"btnMission", false},    {"btnCharacter", true}, {"btnSetting", true}, {"btnGold", true},
+    {"btnBoost", false},      {"btnReset", true},
+};
+
+// A counter's shown number; text that is no number counts as 0.
+int ShownNumber(const Text* text) {
+  const std::string& s = text->text();
+  int value = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  return ec == std::errc() && end == s.data() + s.size() ? value : 0;
+}
+
+bool TutorialDone() { return DataManager::Instance().tutorialStage == TutorialStage::Done; }
+}  // namespace
+
+bool PlayScreenMainUIController::FoldsMenu(Popup popup) { return kPopupButtons[static_cast<size_t>(popup)].foldsMenu; }
+const char* PlayScreenMainUIController::ButtonName(Popup popup) { return kPopupButtons[static_cast<size_t>(popup)].name; }
+
+void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
+  canvasGroup = gameObject().GetComponent<CanvasGroup>();
+  if (!canvasGroup) canvasGroup = gameObject().AddComponent<CanvasGroup>();
+  b.Bind(overUICanvas, "overUICanvas");
+  b.Bind(btnGrab, "btnGrab");
+  b.Bind(btnBack, "btnBack");
+  b.Bind(txtGold, "txtGold");
+  b.Bind(txtDiamond, "txtDiamond");
+  b.Bind(iconGold, "iconGold");
+  b.Bind(iconDiamond, "iconDiamond");
+  b.Bind(btnBag, "btnBag");
+  b.Bind(btnBagNewStonePackagesIndicator, "btnBagNewStonePackagesIndicator");
+  b.Bind(btnFuzzletBag, "btnFuzzletBag");
+  b.Bind(leftButtons, "leftButtons");
+  b.Bind(btnShowMenu, "btnShowMenu");
+  b.Bind(btnHideMenu, "btnHideMenu");
+  b.Bind(btnShowMenuNoti, "btnShowMenuNoti");
+  b.Bind(btnFreeSpin, "btnFreeSpin");
+  b.Bind(btnMissionAvalable, "btnMissionAvalable");
+  b.Bind(btnHasNewCharacter, "btnHasNewCharacter");
+  b.Bind(btnSpinNoti, "btnSpinNoti");
+  b.Bind(btnMissionNoti, "btnMissionNoti");
+  b.Bind(btnCharacterNoti, "btnCharacterNoti");
+  b.Bind(btnGalleryNoti, "btnGalleryNoti");
+  b.Bind(boostContainer, "boostContainer");
+  b.Bind(txtBoostDuration, "txtBoostDuration");
+  b.Bind(btnBoostAdsIcon, "btnBoostAdsIcon");
+  b.Bind(iconDouble, "iconDouble");
+  b.Bind(iconStrength, "iconStrength");
+  b.Bind(iconSpeed, "iconSpeed");
+  b.Bind(resetMachineContainer, "resetMachineContainer");
+  b.Bind(txtResetTimeLeft, "txtResetTimeLeft");
+  for (size_t i = 0; i < kPopups; ++i) {
+    if (std::string(kPopupButtons[i].name) == "btnBag") {
+      buttons_[i] = btnBag;
+    } else if (std::string(kPopupButtons[i].name) == "btnFuzzletBag") {
+      buttons_[i] = btnFuzzletBag;
+    } else {
+      b.Bind(buttons_[i], kPopupButtons[i].name);
+    }
+  }
+  // Layouts carry no animators: the two machines go on here.
+  AnimatorSystem& machines = engine().Service<AnimatorSystem>();
+  if (resetMachineContainer) animResetMachine = resetMachineContainer->AddComponent<Animator>(machines.Controller(kResetMachine));
+  if (btnBag)
+    if (Transform* icon = btnBag->transform().Find("Icon"))
+      icon->gameObject().AddComponent<Animator>(machines.Controller(kPressMachine));
+  // The menu's foldable part: every widget under "hiddenButtons".
+  GameObject* group = nullptr;
+  if (b.Bind(group, "hiddenButtons"))
+    for (Transform* child : group->transform().children()) hiddenButtons.push_back(&child->gameObject());
+}
+
+void PlayScreenMainUIController::Awake() {
+  btnGrab->onClick.AddListener([this] { OnGrabClicked(); });
+  btnBack->onClick.AddListener([this] { OnBackClicked(); });
+  btnShowMenu->onClick.AddListener([this] { OnShowMenuClick(); });
+  btnHideMenu->onClick.AddListener([this] { OnHideMenuClick(); });
+  for (size_t i = 0; i < kPopups; ++i) {
+    Popup p = static_cast<Popup>(i);
+    if (buttons_[i]) buttons_[i]->onClick.AddListener([this, p] { OnPopupButtonClicked(p); });
+    ShowIf(buttons_[i] ? &buttons_[i]->gameObject() : nullptr, Wired(p));
+  }
+}
+
+void PlayScreenMainUIController::OnEnable() {
+  Handle<PlayScreenMainUIController> self(this);
+  missionListener_ = MissionData::onMissionCompleted.Add([self] {
+    if (self) self->RefreshButtons();
+  });
+}
+
+void PlayScreenMainUIController::OnDisable() {
+  MissionData::onMissionCompleted.Remove(missionListener_);
+  missionListener_ = 0;
+}
+
+void PlayScreenMainUIController::Start() { StartRoutine(StartUp()); }
+
+Routine PlayScreenMainUIController::StartUp() {
+  DataManager& data = DataManager::Instance();
+  data.missionData->CheckAndGenerateMissions();
+  RefreshTopBar(false);
+  data.spinnerData->CheckAndResetData();
+  RefreshButtons();
+  co_await WaitUntil([] { return PSGameManager::Instance() && PSGameManager::Instance()->isInited; });
+  Engine* e = &engine();
+  StartRoutine(FuzzletUtils::C_DelayFunc(kAdLoadDelay, [e] {
+    if (VideoAdsManager* ads = VideoAdsManager::Instance(*e)) ads->LoadAdIfNeeded();
+  }));
+  if (TutorialDone()) {
+    if (PSGameManager* gm = PSGameManager::Instance()) gm->machine().CheckAndRefreshClawMachine();
+    RefreshResetMachine();
+  }
+  co_await NextFrame{};
+  if (TutorialDone() && !DataManager::Instance().didShowTipEvolve) {
+    if (PopupTipController* tip = PopupTipController::Instance(engine())) {
+      tip->Show(std::string(kChatTip));  // not Show(bool)
+      tip->onDontShowAgainClicked = [] { DataManager::Instance().didShowTipEvolve = true; };
+    }
+  }
+  StartRefreshBoostRoutine();
+  StartRefreshStoneBadgeRoutine();
+}
+
+// --- Top bar ---
+
+void PlayScreenMainUIController::RefreshTopBar(bool animated) {
+  DataManager& data = DataManager::Instance();
+  if (!animated) {
+    for (Text* t : {txtGold, txtDiamond}) engine().Service<TweenManager>().Kill(static_cast<const Object*>(t));
+    txtGold->SetText(std::to_string(data.Gold()));
+    txtDiamond->SetText(std::to_string(data.Diamond()));
+    return;
+  }
+  CountUp(txtGold, data.Gold());
+  CountUp(txtDiamond, data.Diamond());
+}
+
+void PlayScreenMainUIController::CountUp(Text* counter, int value) {
+  const int shown = ShownNumber(counter);
+  if (shown == value) return;
+  auto& tweens = engine().Service<TweenManager>();
+  Transform& t = counter->transform();
+  // A count still running gives way to the new one, from what it shows now.
+  tweens.Kill(static_cast<const Object*>(counter));
+  tweens.Kill(&t);
+  t.SetLocalScale({t.localScale().x, 1, t.localScale().z});
+  Handle<Text> h(counter);
+  tweens.IntValue(shown, value, kCountSeconds, [h](int v) { if (h) h->SetText(std::to_string(v)); })
+      .SetTarget(*counter);
+  Vec3 s = t.localScale();
+  Sequence stretch = tweens.NewSequence();
+  stretch.Append(tweens.Scale(t, Vec3{s.x, kStretch, s.z}, kStretchSeconds))
+      .Append(tweens.Scale(t, Vec3{s.x, 1, s.z}, kStretchSeconds))
+      .SetTarget(&t, counter->tracker());
+}
+
+// --- Side menu and badges ---
+
+void PlayScreenMainUIController::RefreshButtons() {
+  DataManager& data = DataManager::Instance();
+  SideMenuBadges::Input in;
+  in.unfolded = isButtonsShowed;
+  in.unlockedCharacters = data.characterData->unlockedCharacter.count();
+  in.viewedCharacters = data.characterData->viewedCharacter.count();
+  in.unlockedFuzzlets = data.unlockedFuzzlets.count();
+  in.viewedFuzzlets = data.viewedFuzzlets.count();
+  in.spinnedCount = data.spinnerData->spinnedCount;
+  in.haveNewSpinVideo = data.spinnerData->haveNewSpinVideo;
+  for (const auto& m : data.missionData->missions)
+    if (m && m->currentValue >= m->valueTarget && !m->isReceived) in.missionClaimable = true;
+  // A feature not wired yet shows no badge either.
+  in.spinnerWired = Wired(Popup::Spinner);
+  in.missionWired = Wired(Popup::Mission);
+  in.characterWired = Wired(Popup::Character);
+  in.galleryWired = Wired(Popup::Gallery);
+  SideMenuBadges out = SideMenuBadges::Compute(in);
+
+  ShowIf(btnFreeSpin, out.freeSpin);
+  ShowIf(btnShowMenuNoti, out.showMenuNoti);
+  ShowIf(btnHasNewCharacter, out.hasNewCharacter);
+  ShowIf(btnMissionAvalable, out.missionAvailable);
+  ShowIf(btnSpinNoti, out.spinNoti);
+  ShowIf(btnCharacterNoti, out.characterNoti);
+  ShowIf(btnMissionNoti, out.missionNoti);
+  ShowIf(btnGalleryNoti, out.galleryNoti);
+  ShowIf(&btnShowMenu->gameObject(), !isButtonsShowed);
+  ShowIf(&btnHideMenu->gameObject(), isButtonsShowed);
+  for (GameObject* b : hiddenButtons) {
+    bool wired = true;
+    for (size_t i = 0; i < kPopups; ++i)
+      if (buttons_[i] && &buttons_[i]->gameObject() == b) wired = Wired(static_cast<Popup>(i));
+    ShowIf(b, isButtonsShowed && wired);
+  }
+}
+
+void PlayScreenMainUIController::OnShowMenuClick() {
+  isButtonsShowed = true;
+  RefreshButtons();
+}
+
+void PlayScreenMainUIController::OnHideMenuClick() {
+  isButtonsShowed = false;
+  RefreshButtons();
+}
+
+// --- Buttons ---
+
+void PlayScreenMainUIController::SetInteractable(bool interactable) { canvasGroup->SetInteractable(interactable); }
+
+void PlayScreenMainUIController::OnGrabClicked() {
+  SetInteractable(false);
+  MessageBus::Dispatch(std::make_shared<Message>(MessageType::AnchorClaw));
+  OnHideMenuClick();
+}
+
+void PlayScreenMainUIController::OnBackClicked() {
+  if (PSGameManager* gm = PSGameManager::Instance()) {
+    gm->machine().SaveOldData();
+    gm->machine().StopLogicRoutines();
+  }
+  SceneLoader::LoadLevel(engine(), Constants::kMainMenuScene);
+}
+
+void PlayScreenMainUIController::SetPopupOpener(Popup popup, PopupOpener open) {
+  const size_t i = static_cast<size_t>(popup);
+  openers_[i] = std::move(open);
+  if (buttons_[i]) {
+    bool inMenu = false;
+    for (GameObject* b : hiddenButtons) inMenu = inMenu || b == &buttons_[i]->gameObject();
+    ShowIf(&buttons_[i]->gameObject(), Wired(popup) && (!inMenu || isButtonsShowed));
+  }
+  RefreshButtons();
+}
+
+bool PlayScreenMainUIController::HasPopupOpener(Popup popup) const { return Wired(popup); }
+Button* PlayScreenMainUIController::ButtonOf(Popup popup) const { return buttons_[static_cast<size_t>(popup)]; }
+
+void PlayScreenMainUIController::OnPopupButtonClicked(Popup popup) {
+  const PopupOpener& open = openers_[static_cast<size_t>(popup)];
+  if (!open) return;
+  Handle<PlayScreenMainUIController> self(this);
+  Callback onClosed;
+  switch (popup) {
+    case Popup::StoneShop:
+      onClosed = [self] { if (self) self->RefreshBagStoneIndicator(); };
+      break;
+    case Popup::Gallery:
+    case Popup::Spinner:
+    case Popup::Mission:
+    case Popup::Character:
+      onClosed = [self] { if (self) self->RefreshButtons(); };
+      break;
+    default:
+      break;
+  }
+  open(std::move(onClosed));
+  if (FoldsMenu(popup)) OnHideMenuClick();
+}
+
+// --- Stone badge and boosts ---
+
+void PlayScreenMainUIController::RefreshBagStoneIndicator() {
+  ShowIf(btnBagNewStonePackagesIndicator, !DataManager::Instance().bagShopStoneData->isCheckedNewPackages && TutorialDone());
+}
+
+void PlayScreenMainUIController::StartRefreshBoostRoutine() {
+  StopRoutine(boostRoutine_);
+  boostRoutine_ = StartRoutine(RefreshBoostRoutine());
+}
+
+void PlayScreenMainUIController::StartRefreshStoneBadgeRoutine() {
+  StopRoutine(stoneBadgeRoutine_);
+  stoneBadgeRoutine_ = StartRoutine(RefreshStoneBadgeRoutine());
+}
+
+Routine PlayScreenMainUIController::RefreshBoostRoutine() {
+  for (;;) {
+    DataManager& data = DataManager::Instance();
+    const DataContext& ctx = DataManager::Context();
+    DateTime latest = ctx.DeviceNow();
+    bool anyActive = false, anyIdle = false;
+    for (const auto& boost : data.battleData->boostUsedDatas) {
+      if (!boost) continue;
+      GameObject* icon = boost->boostType == BoostType::DoubleDamage ? iconDouble
+                         : boost->boostType == BoostType::Strength   ? iconStrength
+                                                                     : iconSpeed;
+      const bool active = boost->IsAvailable();
+      ShowIf(icon, active);
+      anyActive = anyActive || active;
+      anyIdle = anyIdle || !active;
+      if (active && boost->timeEnd > latest) latest = boost->timeEnd;
+    }
+    if (anyActive) {
+      UpdateTextTime(static_cast<double>(latest.SecondsSince(ctx.Now())), txtBoostDuration);
+    } else {
+      txtBoostDuration->SetText("");
+    }
+    const DateTime videoAgain =
+        data.battleData->lastTimeShowWatchVideoForBoost.AddSeconds(ctx.Catalog().battleInfo.delayWatchVideoForBoost);
+    VideoAdsManager* ads = VideoAdsManager::Instance(engine());
+    ShowIf(btnBoostAdsIcon, anyIdle && videoAgain < ctx.Now() && ads && ads->IsRewardedVideoReady());
+    co_await Wait(kBoostRefreshSeconds);
+  }
+}
+
+Routine PlayScreenMainUIController::RefreshStoneBadgeRoutine() {
+  for (;;) {
+    DataManager::Instance().bagShopStoneData->CheckAndResetData();
+    RefreshBagStoneIndicator();
+    co_await Wait(kStoneBadgeSeconds);
+  }
+}
+
+// --- The reset widget ---
+
+void PlayScreenMainUIController::RefreshResetMachine() {
+  ShowIf(resetMachineContainer, true);
+  StartCountDownResetMachine();
+  RefreshAnimOfResetMachine();
+}
+
+void PlayScreenMainUIController::StartCountDownResetMachine() {
+  StopRoutine(resetRoutine_);
+  resetRoutine_ = StartRoutine(CountDownResetMachine());
+}
+
+void PlayScreenMainUIController::StopCountDownResetMachine() { StopRoutine(resetRoutine_); }
+
+void PlayScreenMainUIController::RefreshAnimOfResetMachine() {
+  if (PSGameManager::gamePlayMode == GamePlayMode::Battle) return;
+  PSGameManager* gm = PSGameManager::Instance();
+  const bool empty = !gm || gm->machine().prizeCount() == 0;
+  const char* state = empty ? "Highlight" : "Idle";
+  if (!animResetMachine->IsName(state)) animResetMachine->Play(state);
+}
+
+std::string PlayScreenMainUIController::ResetTimeText(int64_t secondsLeft) {
+  // The hours are not shown: the widget's timer never runs that long in play.
+  return fmt::format("{}:{:02}", secondsLeft / 60 % 60, secondsLeft % 60);
+}
+
+Routine PlayScreenMainUIController::CountDownResetMachine() {
+  txtResetTimeLeft->SetText(ResetTimeText(
+      std::max<int64_t>(DataManager::Instance().resetTime.SecondsSince(DataManager::Context().Now()), 0)));
+  for (;;) {
+    co_await Wait(kResetTickSeconds);
+    const int64_t left = DataManager::Instance().resetTime.SecondsSince(DataManager::Context().Now());
+    if (left > 0) {
+      txtResetTimeLeft->SetText(ResetTimeText(left));
+    } else if (PSGameManager* gm = PSGameManager::Instance()) {
+      gm->machine().CheckAndRefreshClawMachine();
+    }
+  }
+}
+
+void PlayScreenMainUIController::UpdateTextTime(double secondsLeft, Text* text) {
+  if (text) text->SetText(CountdownText::Format(static_cast<int64_t>(secondsLeft)));
+}
+
+void PlayScreenMainUIController::ShowIf(GameObject* obj, bool shown) {
+  if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
+}
+
+}  // namespace fz

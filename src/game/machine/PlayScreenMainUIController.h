@@ -1,0 +1,140 @@
+#pragma once
+// The play screen's heads-up display: the top bar with gold and diamonds (counted up and
+// stretched when they change), "GRAB", the way back to the menu, the foldable side menu
+// with its badges, the boost strip, the stone-bag button with its new-packages badge, the
+// machine reset widget, and the buttons that open the feature popups. Built from the layout
+// "play_screen_hud" on a camera canvas, so its icons have world positions for the reward
+// flights. A feature popup is opened through the opener its feature registers
+// (SetPopupOpener); until then its button stays hidden, and so do its badges.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/LayoutBound.h"
+
+namespace fz {
+
+class Animator;
+class Button;
+class CanvasGroup;
+class GameObject;
+class Text;
+
+class PlayScreenMainUIController : public Component, public LayoutBound {
+ public:
+  using Callback = std::function<void()>;
+  static constexpr const char* kLayout = "play_screen_hud";
+  static constexpr const char* kChatTip = "You can choose to on/off fuzzlet's chatbox in the settings.";
+  static constexpr float kCountSeconds = 0.5f;      // a counter counts to its new value
+  static constexpr float kStretchSeconds = 0.25f;   // each way
+  static constexpr float kStretch = 1.3f;
+  static constexpr float kAdLoadDelay = 2.0f;
+  static constexpr float kBoostRefreshSeconds = 1.0f;
+  static constexpr float kStoneBadgeSeconds = 3.0f;
+  static constexpr float kResetTickSeconds = 1.0f;
+  // State machines of the stone-bag button's press and the reset widget (assets/anim).
+  static constexpr const char* kPressMachine = "hud_press_button";
+  static constexpr const char* kResetMachine = "hud_reset_widget";
+
+  // The popups behind the feature buttons, in the order of the buttons' table.
+  enum class Popup { FuzzletBag, StoneShop, Gallery, Spinner, Mission, Character, Setting, ShopGold, Boost, Reset, Count };
+  // Opens a feature's popup; onClosed (may be empty) is for it to run once after it closed.
+  using PopupOpener = std::function<void(Callback onClosed)>;
+  // Whether pressing this popup's button folds the side menu.
+  static bool FoldsMenu(Popup popup);
+  static const char* ButtonName(Popup popup);
+
+  // --- Widgets (bound from the layout) ---
+  CanvasGroup* canvasGroup = nullptr;
+  GameObject* overUICanvas = nullptr;
+  Button* btnGrab = nullptr;
+  Button* btnBack = nullptr;
+  Text* txtGold = nullptr;
+  Text* txtDiamond = nullptr;
+  GameObject* iconGold = nullptr;
+  GameObject* iconDiamond = nullptr;
+  Button* btnBag = nullptr;
+  GameObject* btnBagNewStonePackagesIndicator = nullptr;
+  Button* btnFuzzletBag = nullptr;
+  GameObject* leftButtons = nullptr;
+  Button* btnShowMenu = nullptr;
+  Button* btnHideMenu = nullptr;
+  std::vector<GameObject*> hiddenButtons;
+  GameObject* btnShowMenuNoti = nullptr;
+  GameObject* btnFreeSpin = nullptr;
+  GameObject* btnMissionAvalable = nullptr;
+  GameObject* btnHasNewCharacter = nullptr;
+  GameObject* btnSpinNoti = nullptr;
+  GameObject* btnMissionNoti = nullptr;
+  GameObject* btnCharacterNoti = nullptr;
+  GameObject* btnGalleryNoti = nullptr;
+  GameObject* boostContainer = nullptr;
+  Text* txtBoostDuration = nullptr;
+  GameObject* btnBoostAdsIcon = nullptr;
+  GameObject* iconDouble = nullptr;
+  GameObject* iconStrength = nullptr;
+  GameObject* iconSpeed = nullptr;
+  Animator* animResetMachine = nullptr;
+  GameObject* resetMachineContainer = nullptr;
+  Text* txtResetTimeLeft = nullptr;
+  bool isButtonsShowed = false;
+
+  // Wires a feature button: it shows, and its click opens the popup. Empty unwires it.
+  void SetPopupOpener(Popup popup, PopupOpener open);
+  bool HasPopupOpener(Popup popup) const;
+  Button* ButtonOf(Popup popup) const;
+
+  // Writes gold and diamonds; animated, each changed counter counts up and stretches.
+  void RefreshTopBar(bool animated);
+  // The side menu and every badge.
+  void RefreshButtons();
+  // The new-packages badge: the stone shop has an offer not looked at, after the tutorial.
+  void RefreshBagStoneIndicator();
+  // Stop the routine if it runs and start it anew.
+  void StartRefreshBoostRoutine();
+  void StartRefreshStoneBadgeRoutine();
+  // The reset widget: shown with its countdown running and its animation set.
+  void RefreshResetMachine();
+  void StartCountDownResetMachine();
+  void StopCountDownResetMachine();
+  // "Idle" while the machine holds a prize, "Highlight" when empty; normal mode only.
+  void RefreshAnimOfResetMachine();
+  // A time span as "HH:mm:ss" (with hours) or "mm:ss".
+  static void UpdateTextTime(double secondsLeft, Text* text);
+  // The widget's form: minutes (as many digits as needed) and two-digit seconds.
+  static std::string ResetTimeText(int64_t secondsLeft);
+
+  // Buttons.
+  void OnGrabClicked();
+  void OnBackClicked();
+  void OnPopupButtonClicked(Popup popup);
+  void OnShowMenuClick();
+  void OnHideMenuClick();
+
+  // The display's input group is off while a grab or refill runs.
+  void SetInteractable(bool interactable);
+
+  void BindWidgets(WidgetBinder& binder) override;
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Routine StartUp();
+  Routine RefreshBoostRoutine();
+  Routine RefreshStoneBadgeRoutine();
+  Routine CountDownResetMachine();
+  void CountUp(Text* counter, int value);
+  void ShowIf(GameObject* obj, bool shown);
+  bool Wired(Popup popup) const { return static_cast<bool>(openers_[static_cast<size_t>(popup)]); }
+
+  std::array<PopupOpener, static_cast<size_t>(Popup::Count)> openers_;
+  std::array<Button*, static_cast<size_t>(Popup::Count)> buttons_{};
+  RoutineHandle boostRoutine_, stoneBadgeRoutine_, resetRoutine_;
+  int missionListener_ = 0;
+};
+
+}  // namespace fz

@@ -1,0 +1,111 @@
+#include "game/machine/PlayScreenScene.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layouts.h"
+#include "game/creatures/FuzzletInGameController.h"
+#include "game/creatures/UnlockFuzzletButtonController.h"
+#include "game/machine/MachineScene.h"
+#include "game/machine/PSGameLogicHandler.h"
+#include "game/machine/PSGameManager.h"
+#include "game/machine/PlayScreenMainUIController.h"
+#include "game/machine/RewardEffects.h"
+
+namespace fz {
+
+namespace {
+GameObject* Sprite(Scene& scene, const char* name, const char* sprite, Vec3 pos, const char* layer, int order,
+                   Vec3 scale = {1, 1, 1}) {
+  GameObject* obj = scene.CreateGameObject(name);
+  obj->transform().SetPosition(pos);
+  obj->transform().SetLocalScale(scale);
+  auto* sr = obj->AddComponent<SpriteRenderer>(sprite);
+  sr->SetSortingLayer(layer);
+  sr->SetSortingOrder(order);
+  return obj;
+}
+
+// Builds a layout or says why not; the scene goes on without it.
+template <class T>
+T* BuildLayout(Layouts& layouts, const char* name, Transform* parent) {
+  std::string error;
+  T* made = layouts.BuildWith<T>(name, parent, &error);
+  if (!made) Log::Error("play screen: {}", error);
+  return made;
+}
+}  // namespace
+
+MachineLayoutNumbers PlayScreenScene::MachineNumbers() {
+  MachineLayoutNumbers n;
+  n.floorTop = kFloorTop;
+  n.deadLineY = kDeadLineY;
+  return n;
+}
+
+void PlayScreenScene::Register(Engine& engine) { engine.scenes().Register(kName, &PlayScreenScene::Build); }
+
+void PlayScreenScene::Build(Scene& scene) {
+  Engine& e = scene.engine();
+  Engine::BuildScope scope(e);
+  Layouts& layouts = e.Service<Layouts>();
+
+  Sprite(scene, "Background", "bg/play", {0, 0, 0}, "Background", 0);
+  // The machine's look behind the prizes: a glass window from the floor up, the floor.
+  const MachineLayoutNumbers n = MachineNumbers();
+  const float glassHeight = n.wallTop - n.floorTop;
+  Sprite(scene, "MachineGlass", "machine/glass", {0, n.floorTop + glassHeight / 2, 0}, "Background", 2,
+         {2 * n.innerHalfWidth / 10.0f, glassHeight / 10.7f, 1});
+  Sprite(scene, "MachineFloor", "machine/floor", {0, n.floorTop - 0.3f, 0}, "Background", 3,
+         {2 * n.innerHalfWidth / 10.4f, 1, 1});
+
+  // The machine brings the camera; "GRAB" is the HUD's.
+  PSGameManager* gm = MachineScene::Build(scene, n, false);
+  GameObject* managerObj = &gm->gameObject();
+  auto* fx = managerObj->AddComponent<RewardEffects>();
+  fx->UseDefaultTemplates();
+  gm->effects = fx;
+
+  GameObject* container = scene.CreateGameObject("fuzzletContainer");
+  gm->fuzzletContainer = container;
+  Handle<FuzzletInGameController>* slots[3] = {&gm->fuzzlet1, &gm->fuzzlet2, &gm->fuzzlet3};
+  for (int i = 0; i < 3; ++i) {
+    auto* slot = BuildLayout<FuzzletInGameController>(layouts, FuzzletInGameController::kLayout, &container->transform());
+    if (!slot) continue;
+    slot->gameObject().SetName(fmt::format("fuzzlet{}", i + 1));
+    slot->transform().SetPosition(kSlotPositions[i]);
+    *slots[i] = slot;
+  }
+  for (int i : {0, 2}) {
+    auto* lock = BuildLayout<UnlockFuzzletButtonController>(layouts, UnlockFuzzletButtonController::kLayout,
+                                                            &container->transform());
+    if (!lock) continue;
+    lock->gameObject().SetName(fmt::format("unlockFuzzlet{}", i + 1));
+    lock->transform().SetPosition(kSlotPositions[i]);
+    lock->index = i;
+    (i == 0 ? gm->unlockFuzzlet1 : gm->unlockFuzzlet3) = lock;
+  }
+
+  if (auto* hud = BuildLayout<PlayScreenMainUIController>(layouts, PlayScreenMainUIController::kLayout, nullptr)) {
+    gm->uiController = hud;
+    if (Transform* black = hud->transform().Find("blackMask")) gm->blackMask = black->gameObject().GetComponent<CanvasGroup>();
+    // What the play logic asks of the HUD during a grab and a refill.
+    if (PSGameLogicHandler* logic = gm->logicHandler.get()) {
+      Handle<PlayScreenMainUIController> h(hud);
+      logic->setInteractable = [h](bool on) { if (h) h->SetInteractable(on); };
+      logic->refreshAnimOfResetMachine = [h] { if (h) h->RefreshAnimOfResetMachine(); };
+      logic->refreshBagStoneIndicator = [h] { if (h) h->RefreshBagStoneIndicator(); };
+    }
+  }
+  Layouts::Result mask = layouts.Build("block_interaction_mask");
+  if (mask) {
+    fx->targets.blockInteractionMask = mask.root;
+  } else {
+    Log::Error("play screen: {}", mask.error);
+  }
+}
+
+}  // namespace fz

@@ -1,0 +1,28 @@
+#pragma once
+// Which badges the side menu shows: the folded menu gathers the spinner, character and
+// mission news on its own button; the unfolded menu puts each on its feature's button; the
+// gallery's badge shows either way. A feature that is not wired shows no badge.
+namespace fz {
+
+struct SideMenuBadges {
+  struct Input {
+    bool unfolded = false;
+    int unlockedCharacters = 0, viewedCharacters = 0;
+    int unlockedFuzzlets = 0, viewedFuzzlets = 0;
+    int spinnedCount = 0;  // spins made today
+    bool haveNewSpinVideo = false;
+    bool missionClaimable = false;
+    bool spinnerWired = true, missionWired = true, characterWired = true, galleryWired = true;
+  };
+
+  // Folded menu.
+  bool freeSpin = false, showMenuNoti = false, hasNewCharacter = false, missionAvailable = false;
+  // Unfolded menu.
+  bool spinNoti = false, characterNoti = false, missionNoti = false;
+  // Both.
+  bool galleryNoti = false;
+
+  static SideMenuBadges Compute(const Input& in);
+};
+
+}  // namespace fz
