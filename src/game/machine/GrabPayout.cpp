@@ -43,13 +43,17 @@ GrabPayout* GrabPayout::Attach(PSGameLogicHandler& logic) {
   payout->ownMachine_ = std::make_unique<PSGameLogicGrabMachine>(logic);
   payout->machine = payout->ownMachine_.get();
   Handle<GrabPayout> self(payout);
-  logic.payNormalGrab = [self](std::vector<Handle<ClampedModel>> won) -> Routine {
-    std::vector<GrabbedPrize> prizes;
-    for (const Handle<ClampedModel>& m : won)
-      if (m) prizes.push_back({m->modelType, m->transform().position(), &m->gameObject()});
-    if (self) co_await self->PayNormalGrab(std::move(prizes));
-  };
+  logic.payNormalGrab = [self](std::vector<Handle<ClampedModel>> won) { return PayFromClaw(self, std::move(won)); };
   return payout;
+}
+
+// A plain function, not a capturing lambda: the routine keeps its own copies of its
+// arguments while it waits.
+Routine GrabPayout::PayFromClaw(Handle<GrabPayout> self, std::vector<Handle<ClampedModel>> won) {
+  std::vector<GrabbedPrize> prizes;
+  for (const Handle<ClampedModel>& m : won)
+    if (m) prizes.push_back({m->modelType, m->transform().position(), &m->gameObject()});
+  if (self) co_await self->PayNormalGrab(std::move(prizes));
 }
 
 void GrabPayout::OnDestroy() { current_.reset(); }

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "game/data/BoostType.h"
 #include "game/machine/GrabMachine.h"
 
 namespace fz {
 
+class ClampedModel;
 class PSGameLogicHandler;
 struct BattleInfo;
 struct CMPlayScreenConfiguration;
@@ -42,6 +44,7 @@ class GrabPayout : public Component {
 
  private:
   using Flag = std::shared_ptr<bool>;
+  static Routine PayFromClaw(Handle<GrabPayout> self, std::vector<Handle<ClampedModel>> won);
   void PayPrize(const GrabbedPrize& prize, const Flag& finished, bool boostActive, const BattleInfo& battle);
   void PayCoin(const GrabbedPrize& prize, const Flag& finished, bool dbl);
   void PayGem(const GrabbedPrize& prize, const Flag& finished, bool dbl);
