@@ -205,7 +205,7 @@ void BM_FiftyScriptedGrabs(benchmark::State& state) {
     Machine m(static_cast<uint64_t>(state.range(0)));
     Input& input = m.engine().Service<Input>();
     auto screen = [](float x) { return Vec2{540 + x * 1920 / 20.48f, 960}; };
-    int touched = 0, success = 0, stuck = 0, lost = 0, won = 0;
+    int touched = 0, success = 0, stuck = 0, lost = 0, won = 0, riders = 0;
     for (int grab = 0; grab < 50; ++grab) {
       auto& list = m.logic().activeModelList;
       m.TopUp();
@@ -244,6 +244,8 @@ void BM_FiftyScriptedGrabs(benchmark::State& state) {
       for (auto& p : list) {
         Vec3 q = p->transform().position();
         if (std::fabs(q.x) > 5.3f || q.y < -7.05f || q.y > 9.5f) ++lost;
+        // Still up in the closed claw at rest: not won, it falls back at the next opening.
+        if (q.y > 2.5f) ++riders;
       }
     }
     state.counters["touched"] = touched;
@@ -252,6 +254,7 @@ void BM_FiftyScriptedGrabs(benchmark::State& state) {
     state.counters["prizes_won"] = won;
     state.counters["escaped"] = lost;
     state.counters["stuck"] = stuck;
+    state.counters["left_riding"] = riders;
   }
 }
 BENCHMARK(BM_FiftyScriptedGrabs)->Arg(7)->Arg(20261223)->Iterations(1)->Unit(benchmark::kMillisecond);

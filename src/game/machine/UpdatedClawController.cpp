@@ -168,7 +168,10 @@ void UpdatedClawController::OnClawHolderTriggerEnter2D(Collider2D& collision) {
       ClampedModel* m = ModelOf(collision);
       if (m && !Holds(clampedModelList, m)) clampedModelList.emplace_back(m);
     }
-  } else if (other.name() == kBottomName && !canHorizontalMove) {
+  } else if (other.name() == kBottomName && !canHorizontalMove &&
+             CurrentMovementState == ClawMovementState::Anchor) {
+    // Only a descent stops at the bottom: the rise starts with the descent's leftover
+    // downward speed, and that dip must not close the claw a second time.
     DoMove = false;
     MessageBus::Dispatch(msgClawTriggered);
   }
@@ -260,8 +263,13 @@ Routine UpdatedClawController::DropItemIfCountOver1() {
   while (!tfHolder || tfHolder->transform().position().y < DROP_HEIGHT) co_await NextFrame{};
   // Only what still hangs in the hooks needs to pass through them; a prize that fell out
   // already lies in the pile, and a pause there would drop it through the floor.
-  for (const Handle<ClampedModel>& m : dropped)
-    if (m && Holds(droppedInHolder_, m.get())) m->DisableAndEnableCollider();
+  // The claw lets go: without the rise's upward speed the prize falls clear of the hooks
+  // within the pause instead of coasting up with them and landing back inside.
+  for (const Handle<ClampedModel>& m : dropped) {
+    if (!m || !Holds(droppedInHolder_, m.get())) continue;
+    if (m->Rigid2D) m->Rigid2D->SetVelocity({});
+    m->DisableAndEnableCollider();
+  }
   for (const Handle<ClampedModel>& m : dropped) Forget(droppedInHolder_, m.get());
   EndDecision();
 }

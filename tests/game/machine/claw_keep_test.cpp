@@ -109,7 +109,7 @@ struct ClawGrabbing : ::testing::Test {
   std::vector<ClampedModel*> column;
   void SetUp() override {
     for (int i = 0; i < 5; ++i) {
-      ClampedModel* m = rig.logic().GetModelFromFactory(ModelType::MStone5, {0, -6.4f + 0.8f * i, 0}, {});
+      ClampedModel* m = rig.logic().GetModelFromFactory(ModelType::MStone5, {0, -6.4f + 1.05f * i, 0}, {});
       rig.logic().activeModelList.emplace_back(m);
       column.push_back(m);
     }
@@ -128,7 +128,7 @@ TEST_F(ClawHolding, DroppedPrizesFallOnlyOnceTheHolderIsAtTwo) {
   ASSERT_LT(holder.y, 0);
   claw.CurrentMovementState = ClawMovementState::Clamping;
   std::vector<ClampedModel*> inside;
-  for (float dy : {-1.4f, -0.7f}) {
+  for (float dy : {-1.45f, -0.6f}) {
     inside.push_back(rig.logic().GetModelFromFactory(ModelType::MStone2, {holder.x, holder.y + dy, 0}, {}));
     rig.logic().activeModelList.emplace_back(inside.back());
   }

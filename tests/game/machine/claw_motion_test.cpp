@@ -81,8 +81,8 @@ TEST_F(ClawDrag, AnArmOnTheRightWallBouncesItBackWhileTheDragIsIgnored) {
   rig.Release(finger);
 }
 
-// Game time from the first contact to each step of a grab onto a column of stones under
-// the claw (high enough that the descent does not reach the bottom first).
+// Game time from the first contact to each step of a grab onto a pile of stones under the
+// claw (high enough that the descent does not reach the bottom first).
 struct GrabTimes {
   double toClamp = -1, closing = -1, toRise = -1;
   float firstStepVelocity = 0;
@@ -91,7 +91,10 @@ struct GrabTimes {
 GrabTimes TimeAGrab(bool speedBoost) {
   MachineRig rig(RigOptions().Player());
   if (speedBoost) rig.StartBoost(BoostType::Speed);
-  for (int i = 0; i < 4; ++i) rig.logic().GetModelFromFactory(ModelType::MStone7, {0, -6.4f + 0.8f * i, 0}, {});
+  // A pyramid of stones, three, two and one.
+  for (int row = 0; row < 3; ++row)
+    for (int i = 0; i < 3 - row; ++i)
+      rig.logic().GetModelFromFactory(ModelType::MStone7, {-1.0f + row * 0.5f + i * 1.0f, -6.45f + row * 0.95f, 0}, {});
   rig.Frames(90);
   GrabTimes t;
   bool rising = false;

@@ -51,6 +51,28 @@ TEST_F(GrabCycle, TriggerClawIsIgnoredAtRest) {
   EXPECT_EQ(rig.claw().CurrentMovementState, ClawMovementState::NonVertical);
 }
 
+// Regression: the rise begins with the descent's leftover downward speed; when that dip
+// reached the bottom trigger the claw closed a second time and decided again.
+TEST_F(GrabCycle, TheDipAtTheStartOfTheRiseDoesNotCloseTheClawAgain) {
+  MachineRig rig(RigOptions().Fill());
+  ASSERT_TRUE(rig.WaitForMachine());
+  rig.Drag(1.6f);  // over the pile, where this seed's contact stops the claw just above the bottom
+  rig.Frames(20);
+  Listen();
+  int closings = 0;
+  ClawMovementState last = rig.claw().CurrentMovementState;
+  int before = rig.logic().grabsFinished();
+  rig.PressGrab();
+  ASSERT_TRUE(rig.FramesUntil([&] {
+    ClawMovementState now = rig.claw().CurrentMovementState;
+    if (now == ClawMovementState::Clamping && last != now) ++closings;
+    last = now;
+    return rig.logic().grabsFinished() > before;
+  }, 20));
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), MessageType::TriggerClaw), 1);
+  EXPECT_EQ(closings, 1);
+}
+
 TEST_F(GrabCycle, TwelveGrabsOverAFullMachineLoseNothingAndNeverStick) {
   MachineRig rig(RigOptions().Seed(11).Fill());
   ASSERT_TRUE(rig.WaitForMachine());
