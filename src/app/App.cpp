@@ -25,6 +25,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
 #include "game/Game.h"
+#include "game/machine/MachineState.h"
 #include "game/data/DataManager.h"
 #include "game/machine/PSGameManager.h"
 #include "game/services/AdsState.h"
@@ -158,6 +159,8 @@ int App::Run(const Options& o) {
         return DataManager::ReplaceFromJson(j.dump(), error);
       });
   host.dump().Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode); });
+  host.dump().Add("claw", [] { return MachineState::Claw(); });
+  host.dump().Add("prizes", [] { return MachineState::Prizes(); });
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);

@@ -1,0 +1,16 @@
+#pragma once
+// What scripted runs see of the machine: the claw's phase and place, and every prize in the
+// machine with its kind and place (world units).
+#include <nlohmann/json.hpp>
+
+namespace fz {
+
+class MachineState {
+ public:
+  // {"state", "x", "y"}, or null outside the play screen.
+  static nlohmann::json Claw();
+  // [{"kind", "x", "y"}], empty outside the play screen.
+  static nlohmann::json Prizes();
+};
+
+}  // namespace fz
