@@ -45,6 +45,9 @@ class WidgetBinder {
     return field != nullptr;
   }
 
+  // Takes over the errors of a binder over a part of this tree (a nested controller's).
+  void AddErrors(const WidgetBinder& part) { errors_.insert(errors_.end(), part.errors_.begin(), part.errors_.end()); }
+
   bool ok() const { return errors_.empty(); }
   const std::vector<std::string>& errors() const { return errors_; }
 

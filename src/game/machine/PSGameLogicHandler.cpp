@@ -325,6 +325,7 @@ Routine PSGameLogicHandler::CongratsAndReward() {
   std::erase_if(won, [](const Handle<ClampedModel>& m) { return !m; });
   ++grabsFinished_;
   lastWonCount_ = static_cast<int>(won.size());
+  if (payNormalGrab && PSGameManager::gamePlayMode != GamePlayMode::Battle) co_await payNormalGrab(won);
   RemoveClampedModel(won);
   FinishGrabing();
   if (PSGameManager::gamePlayMode != GamePlayMode::Battle) {

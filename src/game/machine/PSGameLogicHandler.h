@@ -60,6 +60,8 @@ class PSGameLogicHandler : public Component {
   std::function<void(bool)> setInteractable;
   std::function<void()> refreshAnimOfResetMachine;
   std::function<void()> refreshBagStoneIndicator;
+  // The normal payout of the prizes a grab took off the claw (GrabPayout); unset, none.
+  std::function<Routine(std::vector<Handle<ClampedModel>>)> payNormalGrab;
 
   // Start of the play screen: subscribes, readies the claw, restores the saved prizes.
   void Init();

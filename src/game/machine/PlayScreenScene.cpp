@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
 #include "game/creatures/FuzzletInGameController.h"
+#include "game/creatures/PlayScreenCreatures.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"
@@ -92,6 +93,7 @@ void PlayScreenScene::Build(Scene& scene) {
   } else {
     Log::Error("play screen: {}", mask.error);
   }
+  PlayScreenCreatures::Install(*gm);
 }
 
 }  // namespace fz

@@ -102,6 +102,7 @@ TEST(PlayScreenManagerTest, RefreshAtIndexShowsANewlyFilledSlot) {
   EXPECT_TRUE(rig.Shown("fuzzlet2"));
   rig.data().fuzzletDatas[1]->Reset();
   rig.manager->RefreshFuzzletAtIndex(1);
+  rig.Seconds(0.4);  // a visible slot hides behind its "Hide" animation first
   EXPECT_FALSE(rig.Shown("fuzzlet2"));
 }
 
