@@ -65,5 +65,16 @@ TEST(GameBinaryTest, SplashRoutesByTheSavedTutorialStage) {
   EXPECT_NE(second.out.find("splash: tutorial stage -1 goes to MenuScreen"), std::string::npos) << second.out;
 }
 
+TEST(GameBinaryTest, TheStarterFedToItsMaximumLevelIsInTheSaveFile) {
+  test::TempDir dir;
+  std::string data = " --headless --seed 1 --data-dir " + dir.File("data");
+  RunResult play = RunGame("--script " FUZZLET_SOURCE_DIR "/tests/e2e/first_minutes_catch_and_feed.fzs" + data);
+  ASSERT_EQ(play.code, 0) << play.out;
+  // A new run reads only the save file.
+  dir.Write("check.fzs", "frames 1\nexpect data.fuzzletDatas[1].fuzzletId == 1\nexpect data.fuzzletDatas[1].level == 5\n");
+  RunResult check = RunGame("--script " + dir.File("check.fzs") + data);
+  EXPECT_EQ(check.code, 0) << check.out;
+}
+
 }  // namespace
 }  // namespace fz
