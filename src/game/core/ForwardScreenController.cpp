@@ -20,7 +20,10 @@ void ForwardScreenController::OnNextClicked() {
   if (leaving_ || nextScene.empty()) return;  // one load per screen
   leaving_ = true;
   engine().Service<SoundManager>().Play("buttonClick");
-  if (stageOnLeave) DataManager::Instance().tutorialStage = *stageOnLeave;
+  DataManager& data = DataManager::Instance();
+  if (characterIndexOnLeave && data.characterData && data.characterData->unlockedCharacter.vector().empty())
+    data.characterData->InitCharacterAtIndex(*characterIndexOnLeave);
+  if (stageOnLeave) data.tutorialStage = *stageOnLeave;
   Log::Info("{}: on to {}", engine().scenes().activeSceneName(), nextScene);
   SceneLoader::LoadLevel(engine(), nextScene);
 }

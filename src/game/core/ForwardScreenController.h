@@ -17,6 +17,9 @@ class ForwardScreenController : public Component, public LayoutBound {
  public:
   std::string nextScene;
   std::optional<TutorialStage> stageOnLeave;
+  // The catalog character given to a player who has none yet (the story's stand-in for the
+  // character choice).
+  std::optional<int> characterIndexOnLeave;
 
   void BindWidgets(WidgetBinder& binder) override;
   void Awake() override;
