@@ -6,8 +6,7 @@
 #include <memory>
 
 #include "app/AppHost.h"
-#include "app/JsonPath.h"
-#include "app/StateObjects.h"
+#include "app/GameStateKeys.h"
 #include "app/UiDemoScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -25,10 +24,6 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
 #include "game/Game.h"
-#include "game/machine/MachineState.h"
-#include "game/data/DataManager.h"
-#include "game/machine/PSGameManager.h"
-#include "game/services/AdsState.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/ManualClock.h"
@@ -133,34 +128,16 @@ int App::Run(const Options& o) {
   host.screenshot = [&renderer](const std::string& file, std::string* error) {
     return renderer.Screenshot(file, error);
   };
-  host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
-  host.dump().Add("objects", [&engine] { return StateObjects::Describe(engine); });
 
-  // Video ads as --ads says (the demo shows its card), the popup gallery scene, and what
-  // scripts see of popups and ads.
+  // Video ads as --ads says (the demo shows its card) and the popup gallery scene.
   {
     engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
     DemoAdCardController::Install(engine);
     PopupDemoScene::Register(engine);
-    // "popups" names the open popups, oldest first; "popupDetails" shows what each holds.
-    host.dump().Add("popups", [&engine] { return PopupDemoScene::State(engine)["open"]; });
-    host.dump().Add("popupDetails", [&engine] { return PopupDemoScene::State(engine); });
-    host.dump().Add("ads", [&engine] { return AdsState::Build(engine); });
   }
 
   Game::Install(engine, paths);
-  // The player data as the plain save JSON; "set data.PATH VALUE" edits it and reads it back.
-  host.dump().Add(
-      "data", [] { return nlohmann::json::parse(DataManager::GenerateDataJsonString(), nullptr, false); },
-      [](const std::string& path, const nlohmann::json& value, std::string* error) {
-        nlohmann::json j = nlohmann::json::parse(DataManager::GenerateDataJsonString(), nullptr, false);
-        if (path.empty()) j = value;
-        else if (!JsonPath::Set(j, path, value, error)) return false;
-        return DataManager::ReplaceFromJson(j.dump(), error);
-      });
-  host.dump().Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode); });
-  host.dump().Add("claw", [] { return MachineState::Claw(); });
-  host.dump().Add("prizes", [] { return MachineState::Prizes(); });
+  GameStateKeys::Add(host, engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);

@@ -1,0 +1,14 @@
+#pragma once
+// The game's keys of the scripted state: UI objects, popups, ads, the player data (settable),
+// the play mode, the claw and the prizes.
+namespace fz {
+
+class AppHost;
+class Engine;
+
+class GameStateKeys {
+ public:
+  static void Add(AppHost& host, Engine& engine);
+};
+
+}  // namespace fz
