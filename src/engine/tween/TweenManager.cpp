@@ -57,50 +57,33 @@ Tween& TweenManager::TransformTween(Transform& tr, TweenProperty property, float
   return t;
 }
 
+TweenHandle TweenManager::VectorTween(Transform& tr, TweenProperty property, Vec3 to, uint8_t axes, float duration) {
+  Tween& t = TransformTween(tr, property, duration);
+  t.to = TweenValue::Of(to);
+  t.axes = axes;
+  return HandleOf(t);
+}
+
 TweenHandle TweenManager::Move(Transform& tr, Vec3 to, float duration) {
-  Tween& t = TransformTween(tr, TweenProperty::Position, duration);
-  t.to = TweenValue::Of(to);
-  return HandleOf(t);
+  return VectorTween(tr, TweenProperty::Position, to, 0b111, duration);
 }
-
 TweenHandle TweenManager::MoveX(Transform& tr, float x, float duration) {
-  Tween& t = TransformTween(tr, TweenProperty::Position, duration);
-  t.to = TweenValue::Of(Vec3{x, 0, 0});
-  t.axes = 0b001;
-  return HandleOf(t);
+  return VectorTween(tr, TweenProperty::Position, {x, 0, 0}, 0b001, duration);
 }
-
 TweenHandle TweenManager::MoveY(Transform& tr, float y, float duration) {
-  Tween& t = TransformTween(tr, TweenProperty::Position, duration);
-  t.to = TweenValue::Of(Vec3{0, y, 0});
-  t.axes = 0b010;
-  return HandleOf(t);
+  return VectorTween(tr, TweenProperty::Position, {0, y, 0}, 0b010, duration);
 }
-
 TweenHandle TweenManager::LocalMove(Transform& tr, Vec3 to, float duration) {
-  Tween& t = TransformTween(tr, TweenProperty::LocalPosition, duration);
-  t.to = TweenValue::Of(to);
-  return HandleOf(t);
+  return VectorTween(tr, TweenProperty::LocalPosition, to, 0b111, duration);
 }
-
 TweenHandle TweenManager::LocalMoveX(Transform& tr, float x, float duration) {
-  Tween& t = TransformTween(tr, TweenProperty::LocalPosition, duration);
-  t.to = TweenValue::Of(Vec3{x, 0, 0});
-  t.axes = 0b001;
-  return HandleOf(t);
+  return VectorTween(tr, TweenProperty::LocalPosition, {x, 0, 0}, 0b001, duration);
 }
-
 TweenHandle TweenManager::LocalMoveY(Transform& tr, float y, float duration) {
-  Tween& t = TransformTween(tr, TweenProperty::LocalPosition, duration);
-  t.to = TweenValue::Of(Vec3{0, y, 0});
-  t.axes = 0b010;
-  return HandleOf(t);
+  return VectorTween(tr, TweenProperty::LocalPosition, {0, y, 0}, 0b010, duration);
 }
-
 TweenHandle TweenManager::Scale(Transform& tr, Vec3 to, float duration) {
-  Tween& t = TransformTween(tr, TweenProperty::LocalScale, duration);
-  t.to = TweenValue::Of(to);
-  return HandleOf(t);
+  return VectorTween(tr, TweenProperty::LocalScale, to, 0b111, duration);
 }
 
 TweenHandle TweenManager::Scale(Transform& tr, float to, float duration) {

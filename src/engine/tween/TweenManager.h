@@ -100,6 +100,8 @@ class TweenManager : public EngineService {
   Tween& Take();
   TweenHandle HandleOf(Tween& t);
   Tween& TransformTween(Transform& t, TweenProperty property, float duration);
+  // A move or scale toward `to` that writes only the components in axes (x, y, z bits).
+  TweenHandle VectorTween(Transform& t, TweenProperty property, Vec3 to, uint8_t axes, float duration);
   void KillTween(Tween& t, bool complete);
   void Recycle(Tween& t);
   void Compact();
