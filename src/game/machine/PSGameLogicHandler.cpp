@@ -26,10 +26,14 @@ namespace fz {
 PSGameLogicHandler::PSGameLogicHandler() = default;
 PSGameLogicHandler::~PSGameLogicHandler() = default;
 
-Random& PSGameLogicHandler::rng() {
-  static Random generator;
-  return generator;
-}
+namespace {
+// The machine's shuffle generator, one for the run, as a fresh process starts it.
+struct ShuffleGenerator {
+  Random generator;
+};
+}  // namespace
+
+Random& PSGameLogicHandler::rng() { return GameStatics::Of<ShuffleGenerator>().generator; }
 
 void PSGameLogicHandler::SetConfig(const CMPlayScreenConfiguration& c) {
   config = c;
@@ -98,7 +102,7 @@ void PSGameLogicHandler::LoadOldModels(const std::vector<PersistentModelData>& p
 }
 
 void PSGameLogicHandler::SaveOldData() {
-  if (PSGameManager::gamePlayMode == GamePlayMode::Battle) return;
+  if (PSGameManager::gamePlayMode() == GamePlayMode::Battle) return;
   DataManager* data = MachinePlayerData::Data();
   if (!data) return;
   std::vector<PersistentModelData> prizes;
@@ -325,10 +329,10 @@ Routine PSGameLogicHandler::CongratsAndReward() {
   std::erase_if(won, [](const Handle<ClampedModel>& m) { return !m; });
   ++grabsFinished_;
   lastWonCount_ = static_cast<int>(won.size());
-  if (payNormalGrab && PSGameManager::gamePlayMode != GamePlayMode::Battle) co_await payNormalGrab(won);
+  if (payNormalGrab && PSGameManager::gamePlayMode() != GamePlayMode::Battle) co_await payNormalGrab(won);
   RemoveClampedModel(won);
   FinishGrabing();
-  if (PSGameManager::gamePlayMode != GamePlayMode::Battle) {
+  if (PSGameManager::gamePlayMode() != GamePlayMode::Battle) {
     SaveOldData();
     MachinePlayerData::Save();
   }

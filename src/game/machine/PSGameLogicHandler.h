@@ -93,7 +93,7 @@ class PSGameLogicHandler : public Component {
   void RemoveAllModel();
   bool CheckClampedEgg() const;
 
-  // Fisher-Yates with the machine's own generator, made once per process.
+  // Fisher-Yates with the machine's own generator, one for the run (GameStatics).
   template <class T>
   static void Shuffle(std::vector<T>& list) {
     Random& r = rng();

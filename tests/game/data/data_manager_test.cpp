@@ -174,7 +174,7 @@ TEST_F(DataManagerTest, StartUpMendsTheClockCreaturesAndTheBag) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DataManager::ResetForTest();
+    GameStatics::ResetForTest();
     DataManager::SetUp(MakeSetup());
     DataManager d;
     c.prepare(d);
@@ -188,7 +188,7 @@ TEST_F(DataManagerTest, SettingsAreAppliedToTheSoundCategoriesAtStartUp) {
   d.soundVolume = 0.25f;
   d.musicVolume = 0.5f;
   WriteSaveJson(d.ToJson());
-  DataManager::ResetForTest();
+  GameStatics::ResetForTest();
   DataManagerSetup s = MakeSetup();
   float sfx = -1, music = -1;
   s.applyVolumes = [&](float a, float b) {
@@ -225,11 +225,10 @@ TEST_F(DataManagerTest, TheResetCountsStartAgainOnANewDayOnly) {
 
 // The game's own catalog, found through GameInformation as in the game.
 TEST_F(DataManagerTest, WithTheGameCatalogANewPlayerIsReadyForEveryScreen) {
-  GameInformation::ResetForTest();
+  GameStatics::ResetForTest();
   GameInformation info;
   std::string error;
   ASSERT_TRUE(info.LoadFrom(FUZZLET_ASSET_DIR, &error)) << error;
-  DataManager::ResetForTest();
   DataManagerSetup s = MakeSetup();
   s.catalog = nullptr;
   DataManager::SetUp(s);
@@ -247,7 +246,6 @@ TEST_F(DataManagerTest, WithTheGameCatalogANewPlayerIsReadyForEveryScreen) {
   EXPECT_EQ(d.bagShopStoneData->packageDatas.count(), info.bagShopStoneInfo.numberOfStonePack);
   d.characterData->InitCharacterAtIndex(0);
   EXPECT_EQ(d.characterData->equipedCharacter, info.characterInfos.characterInfos.front().id);
-  GameInformation::ResetForTest();
 }
 
 TEST(FuzzletLevels, StatsOfALevelComeBackWhenTheLevelIsLowered) {

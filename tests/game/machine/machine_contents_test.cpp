@@ -201,10 +201,10 @@ TEST(MachineSave, RestoringTheSavedMachineGivesTheSameKindsPlacesAndTurns) {
 TEST(MachineSave, NothingIsSavedInBattleAndAnEmptySaveRestoresNothing) {
   MachineRig rig(RigOptions().Player());
   rig.logic().activeModelList.emplace_back(rig.logic().GetModelFromFactory(ModelType::MCoin, {0, -6, 0}, {}));
-  PSGameManager::gamePlayMode = GamePlayMode::Battle;
+  PSGameManager::gamePlayMode() = GamePlayMode::Battle;
   rig.logic().SaveOldData();
   EXPECT_TRUE(DataManager::Instance().gamePlayItems.empty());
-  PSGameManager::gamePlayMode = GamePlayMode::Normal;
+  PSGameManager::gamePlayMode() = GamePlayMode::Normal;
   rig.logic().LoadOldModel();
   EXPECT_EQ(rig.logic().activeModelList.size(), 1u) << "an empty save leaves the machine as it is";
 }
