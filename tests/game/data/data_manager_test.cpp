@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <functional>
+#include <stdexcept>
+#include <stdlib.h>
 
 #include "DataTestSupport.h"
 #include "game/data/GameInformation.h"
@@ -11,6 +13,34 @@ namespace fz::datatest {
 namespace {
 
 class DataManagerTest : public DataFixture {};
+
+// Without a set-up there is no known save directory: the store refuses with a clear error
+// and leaves the user's own data directory alone (it once fell back to it).
+TEST(DataManagerWithoutSetUp, EveryUseThrowsAndNothingIsWrittenInTheUsersDataDirectory) {
+  test::TempDir home;
+  const char* oldXdg = getenv("XDG_DATA_HOME");
+  std::string saved = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  GameStatics::ResetForTest();
+  const std::function<void()> uses[] = {
+      [] { DataManager::Instance(); },
+      [] { DataManager::Save(); },
+      [] { DataManager::Context(); },
+      [] { DataManager::GetApplicationPersistentPath(); },
+  };
+  for (const auto& use : uses) {
+    try {
+      use();
+      ADD_FAILURE() << "used without a set-up";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("DataManager::SetUp"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_FALSE(DataManager::HasInstance());
+  EXPECT_TRUE(home.Names().empty());
+  if (oldXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+}
 
 TEST_F(DataManagerTest, ANewPlayerStartsWithNothingButTheMiddleSlotAndAFullEmptyBag) {
   DataManager& d = DataManager::Instance();
