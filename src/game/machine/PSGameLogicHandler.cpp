@@ -60,28 +60,16 @@ void PSGameLogicHandler::Init() {
 }
 
 void PSGameLogicHandler::Register() {
-  if (registered_) return;
-  registered_ = true;
-  MessageBus::Register(MessageType::MoveClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawMoved));
-  MessageBus::Register(MessageType::TriggerClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawTriggered));
-  MessageBus::Register(MessageType::AnchorClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawAnchored));
-  MessageBus::Register(MessageType::StartClawDrag,
-                       MessageHandler::Of(this, &PSGameLogicHandler::onMsgStartClawDragging));
-  MessageBus::Register(MessageType::FinishClawDrag,
-                       MessageHandler::Of(this, &PSGameLogicHandler::onMsgFinishClawDragging));
+  if (!subscriptions_.empty()) return;
+  using H = PSGameLogicHandler;
+  subscriptions_.Add(MessageType::MoveClaw, MessageHandler::Of(this, &H::onMsgClawMoved));
+  subscriptions_.Add(MessageType::TriggerClaw, MessageHandler::Of(this, &H::onMsgClawTriggered));
+  subscriptions_.Add(MessageType::AnchorClaw, MessageHandler::Of(this, &H::onMsgClawAnchored));
+  subscriptions_.Add(MessageType::StartClawDrag, MessageHandler::Of(this, &H::onMsgStartClawDragging));
+  subscriptions_.Add(MessageType::FinishClawDrag, MessageHandler::Of(this, &H::onMsgFinishClawDragging));
 }
 
-void PSGameLogicHandler::Unregister() {
-  if (!registered_) return;
-  registered_ = false;
-  MessageBus::Unregister(MessageType::MoveClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawMoved));
-  MessageBus::Unregister(MessageType::TriggerClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawTriggered));
-  MessageBus::Unregister(MessageType::AnchorClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawAnchored));
-  MessageBus::Unregister(MessageType::StartClawDrag,
-                         MessageHandler::Of(this, &PSGameLogicHandler::onMsgStartClawDragging));
-  MessageBus::Unregister(MessageType::FinishClawDrag,
-                         MessageHandler::Of(this, &PSGameLogicHandler::onMsgFinishClawDragging));
-}
+void PSGameLogicHandler::Unregister() { subscriptions_.Clear(); }
 
 void PSGameLogicHandler::OnDestroy() { Unregister(); }
 

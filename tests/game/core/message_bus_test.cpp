@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualTimeSource.h"
+#include "game/core/BusSubscriptions.h"
 #include "game/core/DataMessage.h"
 #include "game/core/MessageBus.h"
 
@@ -296,6 +297,28 @@ TEST_F(BusTest, HandlerOfADestroyedComponentIsNeverCalled) {
   Frame();
   Frame();
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BusTest, SubscriptionsHeldTogetherGoTogether) {
+  MakeBus();
+  Recorder a{&log, "a"};
+  {
+    BusSubscriptions held;
+    held.Add(MessageType::Signal, a.handler());
+    held.Add(MessageType::TriggerClaw, a.handler());
+    EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 1u);
+    EXPECT_EQ(MessageBus::handlerCount(MessageType::TriggerClaw), 1u);
+  }
+  EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 0u);
+  EXPECT_EQ(MessageBus::handlerCount(MessageType::TriggerClaw), 0u);
+
+  // Undoing after the game's state was reset neither fails nor makes a bus.
+  BusSubscriptions late;
+  late.Add(MessageType::Signal, a.handler());
+  GameStatics::ResetForTest();
+  late.Clear();
+  EXPECT_FALSE(MessageBus::isInitialized());
+  EXPECT_TRUE(late.empty());
 }
 
 }  // namespace
