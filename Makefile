@@ -7,7 +7,9 @@ CTEST_JOBS ?= $(JOBS)
 setup:
 	@bash scripts/setup.sh
 
-build/%/build.ninja: | setup
+# Configures a build tree on first use and again whenever the presets change (every configure
+# writes build.ninja anew).
+build/%/build.ninja: CMakePresets.json | setup
 	@cmake --preset $* >/dev/null
 
 release: setup build/release/build.ninja
