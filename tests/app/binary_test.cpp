@@ -14,9 +14,10 @@ namespace {
 struct RunResult { int code; std::string out; };
 
 // Runs the real game binary from dir, so whatever a run writes by a relative name (a
-// script's screenshots) lands there; the arguments are ours, never outside input.
-RunResult RunGame(const test::TempDir& dir, const std::string& args) {
-  std::string cmd = "cd '" + dir.path() + "' && " + std::string(FUZZLET_BINARY) + " " + args + " 2>&1";
+// script's screenshots) lands there; the arguments and environment are ours, never outside
+// input.
+RunResult RunGame(const test::TempDir& dir, const std::string& args, const std::string& env = "") {
+  std::string cmd = "cd '" + dir.path() + "' && " + env + " " + std::string(FUZZLET_BINARY) + " " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   RunResult r{-1, {}};
   if (!p) return r;
@@ -47,6 +48,21 @@ TEST(GameBinaryTest, HeadlessFramesHelpAndBadOptions) {
   RunResult scene = RunGame(dir, "--headless --frames 1 --scene Nowhere --data-dir " + dir.path());
   EXPECT_EQ(scene.code, 2);
   EXPECT_NE(scene.out.find("no scene 'Nowhere'"), std::string::npos);
+}
+
+// SDL's in-memory video drivers open windows nobody sees; a windowed start there is refused
+// before the first frame instead of running unseen at full speed.
+TEST(GameBinaryTest, AWindowedStartWithoutADisplaySaysSoAndFails) {
+  test::TempDir dir;
+  for (const char* driver : {"offscreen", "dummy"}) {
+    RunResult r = RunGame(dir, "--frames 5 --data-dir " + dir.path(), std::string("SDL_VIDEODRIVER=") + driver);
+    EXPECT_EQ(r.code, 1) << driver << "\n" << r.out;
+    EXPECT_NE(r.out.find("there is no display"), std::string::npos) << driver << "\n" << r.out;
+    EXPECT_NE(r.out.find("--headless"), std::string::npos) << driver << "\n" << r.out;
+    EXPECT_EQ(r.out.find("quit after"), std::string::npos) << driver << ": frames ran\n" << r.out;
+  }
+  RunResult headless = RunGame(dir, "--headless --frames 5 --data-dir " + dir.path(), "SDL_VIDEODRIVER=offscreen");
+  EXPECT_EQ(headless.code, 0) << headless.out;
 }
 
 TEST(GameBinaryTest, SplashRoutesByTheSavedTutorialStage) {
