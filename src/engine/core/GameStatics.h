@@ -9,6 +9,7 @@
 // Main thread only.
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
