@@ -41,6 +41,22 @@ TEST(MachineRefill, ThirtyAskedGivesTheTwentyFiveTheMachineHolds) {
   EXPECT_EQ(kinds[ModelType::MCoin], 20);
 }
 
+// The machine's shuffle generator once lived for the whole process, so a refill came out in
+// another order after any earlier test had shuffled. Each game starts it afresh.
+TEST(MachineRefill, TheSameSeedGivesTheSameRefillOrderInEveryGame) {
+  auto refillOrder = [] {
+    MachineRig rig;
+    rig.logic().StartRoutine(rig.logic().GenerateModels(25));
+    EXPECT_TRUE(rig.WaitForMachine());
+    std::vector<ModelType> order;
+    for (auto& m : rig.logic().activeModelList) order.push_back(m->modelType);
+    return order;
+  };
+  std::vector<ModelType> first = refillOrder();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(refillOrder(), first);
+}
+
 TEST(MachineRefill, EmptiesTheOldPrizesThroughTheFloorFirst) {
   MachineRig rig(RigOptions().Fill());
   ASSERT_TRUE(rig.WaitForMachine());
