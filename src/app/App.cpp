@@ -23,7 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
-#include "game/Game.h"
+#include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/ManualClock.h"

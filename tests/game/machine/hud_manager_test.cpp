@@ -256,9 +256,9 @@ TEST(PlayScreenManagerTest, AGoldFlightThroughTheManagerLandsOnTheTopBar) {
   EXPECT_EQ(rig.audio->CountPlayed("receiveCoin"), 45);
   EXPECT_EQ(rig.manager->effects->flyingCount(), 0);
   // The mask the reward popup raises while a video plays is the screen's blocker.
-  rig.engine.Service<PopupPorts>().showPlayScreenMask();
+  rig.engine.Service<PopupPorts>().mask->ShowBlockInteractionMask();
   EXPECT_TRUE(rig.Shown("BlockInteractionMask"));
-  rig.engine.Service<PopupPorts>().hidePlayScreenMask();
+  rig.engine.Service<PopupPorts>().mask->HideBlockInteractionMask();
   EXPECT_FALSE(rig.Shown("BlockInteractionMask"));
 }
 
