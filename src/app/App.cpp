@@ -19,6 +19,7 @@
 #include "engine/core/ManualTimeSource.h"
 #include "engine/core/SteadyTimeSource.h"
 #include "engine/io/Files.h"
+#include "engine/input/SdlEventPump.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
@@ -153,10 +154,11 @@ int App::Run(const Options& o) {
     code = runner.Run(script, &message);
     if (code != 0) fmt::print(stderr, "fuzzlet: {}\n", message);
   } else {
+    SdlEventPump events;
     while (!engine.quitRequested()) {
       if (o.frames && frame >= *o.frames) break;
       if (window) {
-        window->PollEvents(engine);
+        events.Poll(engine, *window);
         if (engine.quitRequested()) break;
         engine.Tick();  // the renderer draws and presents in the frame's render phase
       } else {
