@@ -42,10 +42,10 @@ class DemoVideoAdsService : public VideoAdsService, public AdCardHost {
   // A tap on the card's picture (the house ad links nowhere; only the event is raised).
   void CardClicked();
 
-  bool showing() const;
-  AdKind showingKind() const;
+  bool showing() const override;
+  AdKind showingKind() const override;
   // Whole seconds of video left on the card (0 when nothing shows).
-  int secondsLeft() const;
+  int secondsLeft() const override;
   // Recorded only: the desktop keeps running under the card.
   bool pauseAppWhileFullScreen() const;
 
