@@ -10,7 +10,6 @@
 // system's headers are always allowed. A folder may allow only what its parent folder allows
 // (or its parent's own tree), and folders may not allow each other round in a circle.
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
