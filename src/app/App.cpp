@@ -85,7 +85,11 @@ int App::Run(const Options& o) {
     std::string why;
     window = SdlWindow::Open("Fuzzlet", o.windowWidth, o.windowHeight, &why);
     if (!window) {
-      fmt::print(stderr, "fuzzlet: no display could be opened ({}); run with --headless\n", why);
+      fmt::print(stderr,
+                 "fuzzlet: there is no display to open the game's window on ({}).\n"
+                 "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run it without a\n"
+                 "window: fuzzlet --headless --frames 600 --screenshot shot.png\n",
+                 why);
       return 1;
     }
   }

@@ -11,6 +11,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     if (error) *error = SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that draw into memory: a window there is
+  // invisible and runs unthrottled, so it counts as no window at all.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  if (name == "offscreen" || name == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (error) *error = "only the video driver '" + name + "' is available, which shows nothing";
+    return nullptr;
+  }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -16,7 +16,8 @@ namespace fz {
 class SdlWindow {
  public:
   ~SdlWindow();
-  // Opens the window; nullptr (with the reason in *error) when no display can be used.
+  // Opens the window; nullptr (with the reason in *error) when no display can be used,
+  // including SDL's in-memory drivers (offscreen, dummy), whose windows nobody sees.
   static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, std::string* error);
 
   // Paints the letterboxed canvas with a vertical gradient and the bars black.

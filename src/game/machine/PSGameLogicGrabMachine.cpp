@@ -9,6 +9,8 @@
 
 namespace fz {
 
+PSGameLogicGrabMachine::PSGameLogicGrabMachine(PSGameLogicHandler& logic) : logic_(&logic) {}
+
 void PSGameLogicGrabMachine::ShowWonEffect(const GrabbedPrize& prize) {
   PSGameLogicHandler* logic = logic_.get();
   ClampedModel* model = prize.object ? prize.object->GetComponent<ClampedModel>() : nullptr;

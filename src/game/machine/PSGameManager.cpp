@@ -13,6 +13,7 @@
 #include "game/creatures/CreaturePorts.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
+#include "game/data/CharacterInfos.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInformation.h"
 #include "game/machine/MachineCatalog.h"
@@ -136,7 +137,7 @@ void PSGameManager::RefreshEquipedCharacter() {
   if (equipedCharacter) Destroy(equipedCharacter.get());
   equipedCharacter.reset();
   Transform* holder = machine().characterPlaceHolder();
-  machine().SetCharacterIsCat(info && id == kCatCharacterId);
+  machine().SetCharacterIsCat(info && id == CharacterInfos::CAT_ID);
   if (!info || !holder) {
     if (!info && DataManager::HasInstance()) Log::Warning("play screen: no character with id {} in the catalog", id);
     return;

@@ -45,7 +45,6 @@ class PSGameManager : public Component,
  public:
   using Callback = RewardFlightPort::Callback;
   static constexpr float kRecoveryCheckSeconds = 1.0f;
-  static constexpr int kCatCharacterId = 37;
   static constexpr int kInputAngleThreshold = 45;
   static constexpr float kRiderScale = 0.3f;  // the character's picture on the claw
   static constexpr int kRiderOrder = 9;
