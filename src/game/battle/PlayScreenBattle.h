@@ -25,8 +25,8 @@ class PlayScreenBattle : public Component, public BattlePort {
  public:
   static constexpr float kFadeSeconds = 0.15f;
   static constexpr float kRewardHideSeconds = 0.5f;
-  static constexpr const char* kWinIcon = "item/star";
-  static constexpr const char* kLoseIcon = "ui/heart_broken";
+  static constexpr const char* kWinIcon = "battle/win";
+  static constexpr const char* kLoseIcon = "battle/lose";
 
   Handle<PopupBattleController> battleController;
   Handle<PopupSelectFuzzletToBattleController> selection;
