@@ -10,6 +10,8 @@
 #include "game/battle/FuzzletBattleHPBarController.h"
 #include "game/battle/PlayScreenBattle.h"
 #include "game/battle/PopupBattleController.h"
+#include "game/battle/PopupBoostCellController.h"
+#include "game/battle/PopupBoostController.h"
 #include "game/creatures/CreaturePorts.h"
 #include "game/data/FuzzletInfos.h"
 #include "game/machine/PlayScreenRig.h"
@@ -169,6 +171,46 @@ TEST_F(BattleScreenTest, AGrabWithoutStonesIsNoTurnAndATurnStrikesTheEnemy) {
   EXPECT_TRUE(done || panel->isFinished());
   EXPECT_LT(panel->fuzzletEnemy->hp(), enemyHp);
   EXPECT_GE(panel->fuzzletEnemy->hp(), 0);
+}
+
+}  // namespace
+}  // namespace fz
+
+namespace fz {
+namespace {
+
+TEST_F(BattleScreenTest, ABoostBoughtInBattleShowsOnTheFighterButNotWhenOpenedFromTheHud) {
+  StartBattle();
+  rig.data().SetDiamond(50);
+  PopupBoostController* popup = battle->boostPopup.get();
+  ASSERT_NE(popup, nullptr);
+  panel->OnBoostClicked();
+  rig.Seconds(0.5);
+  ASSERT_TRUE(popup->isOpen());
+  ASSERT_TRUE(popup->onBoostUsed);
+  popup->strenth->OnBuyClicked();
+  EXPECT_TRUE(panel->fuzzletPlayer->strengthBoost->activeSelf());
+  EXPECT_TRUE(popup->strenth->btnUsed->gameObject().activeSelf());
+  popup->OnCloseClicked();
+  rig.Seconds(0.5);
+  // From the HUD the battle's callback is gone.
+  rig.hud->OnPopupButtonClicked(PlayScreenMainUIController::Popup::Boost);
+  rig.Seconds(0.5);
+  ASSERT_TRUE(popup->isOpen());
+  EXPECT_FALSE(popup->onBoostUsed);
+  // The open popup follows the clock: once the boost ends its cell offers the price again.
+  rig.Clock(rig.catalog->battleInfo.boostDuration + 1);
+  rig.Seconds(1.1);
+  EXPECT_FALSE(popup->strenth->btnUsed->gameObject().activeSelf());
+  EXPECT_TRUE(popup->strenth->btnPrice->gameObject().activeSelf());
+}
+
+TEST_F(BattleScreenTest, TheFreeVideoBoostIsOfferedOnlyWhenAVideoIsReady) {
+  PopupBoostController* popup = battle->boostPopup.get();
+  popup->Show(nullptr);
+  rig.Seconds(0.5);
+  // The rig's ads are off: no video, no offer.
+  EXPECT_FALSE(popup->watchVideoForBoostContainer->activeSelf());
 }
 
 }  // namespace
