@@ -73,6 +73,8 @@ void SdlWindow::PollEvents(Engine& engine) {
     pausedReported_ = p;
     engine.ApplicationPause(p);
   };
+  // A paused game has nothing to animate: sleep until the desktop says something.
+  if (pausedReported_) SDL_WaitEventTimeout(nullptr, 100);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
