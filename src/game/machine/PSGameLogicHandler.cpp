@@ -53,6 +53,7 @@ void PSGameLogicHandler::Init() {
   }
   allowHorizontalClawMoving = true;
   canMoveClaw = true;
+  inited_ = true;
 }
 
 void PSGameLogicHandler::Register() {
@@ -80,6 +81,18 @@ void PSGameLogicHandler::Unregister() {
 }
 
 void PSGameLogicHandler::OnDestroy() { Unregister(); }
+
+void PSGameLogicHandler::OnApplicationPause(bool paused) {
+  if (!paused || !inited_) return;
+  SaveOldData();
+  MachinePlayerData::Save();
+}
+
+void PSGameLogicHandler::OnApplicationQuit() {
+  if (!inited_) return;
+  SaveOldData();
+  MachinePlayerData::Save();
+}
 
 // --- Restore and save ---
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/RecordingAudio.h"
@@ -35,11 +36,13 @@ struct RigOptions {
   uint64_t seed = 20261223;
   bool fill = false;    // the screen fills its empty machine at start
   bool player = false;  // a player (DataManager) in a scratch directory
+  std::string dataDir;  // the player's directory instead of the scratch one (a second run)
   std::function<void(PSGameManager&)> beforeStart;
 
   RigOptions& Seed(uint64_t s) { seed = s; return *this; }
   RigOptions& Fill() { fill = true; return *this; }
   RigOptions& Player() { player = true; return *this; }
+  RigOptions& DataDir(std::string d) { player = true; dataDir = std::move(d); return *this; }
   RigOptions& BeforeStart(std::function<void(PSGameManager&)> fn) { beforeStart = std::move(fn); return *this; }
 };
 
@@ -60,8 +63,9 @@ class MachineRig {
     DataManager::ResetForTest();
     if (o.player) {
       DataManagerSetup setup;
-      setup.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir_.path(); };
-      setup.persistentDataDirectory = dir_.path() + "/fallback";
+      std::string home = o.dataDir.empty() ? dir_.path() : o.dataDir;
+      setup.internalFilesDirectory = [home]() -> std::optional<std::string> { return home; };
+      setup.persistentDataDirectory = home + "/fallback";
       setup.now = &now_;
       setup.deviceClock = &now_;
       setup.random = &engine_.random();
