@@ -2,7 +2,15 @@
 // and the time texts of the HUD.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/RgbaImage.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/machine/PlayScreenRig.h"
 
 namespace fz {
@@ -74,6 +82,66 @@ TEST(HudTopBarTest, ANewCountTakesOverFromTheNumberShown) {
   rig.Seconds(0.6);
   EXPECT_EQ(rig.hud->txtGold->text(), "1500");
   EXPECT_NEAR(rig.hud->txtGold->transform().localScale().y, 1.0f, 1e-4f);
+}
+
+// Six digits of gold once ran over the coin icon. Every count up to the caps must draw
+// between its icon and the end of its bar (for gold, the shop button's place), whether it
+// fits at its own size or has to shrink.
+TEST(HudTopBarTest, EveryCountUpToTheCapDrawsInsideItsBarBesideItsIcon) {
+  PlayScreenRig rig;
+  rig.data().SetGold(DataManager::MAX_GOLD);
+  rig.data().SetDiamond(DataManager::MAX_DIAMOND);
+  rig.Open();
+  ASSERT_EQ(rig.hud->txtGold->text(), "999999");
+  ASSERT_EQ(rig.hud->txtDiamond->text(), "9999");
+  Renderer& renderer = rig.engine.Service<Renderer>();
+  auto bounds = [&](const std::string& name) {
+    GameObject* o = rig.engine.Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return o ? UiSystem::ScreenBounds(RectTransform::Of(*o)) : Rect{};
+  };
+  struct Counter {
+    Text* text;
+    const char* bar;
+    const char* icon;
+    const char* endsBefore;  // null: the bar's own end
+    std::vector<std::string> counts;
+  };
+  const Counter counters[] = {
+      {rig.hud->txtGold, "goldBar", "iconGold", "goldBar/btnGold", {"0", "99999", "999999"}},
+      {rig.hud->txtDiamond, "diamondBar", "iconDiamond", nullptr, {"0", "999", "9999"}},
+  };
+  for (const Counter& c : counters) {
+    Rect bar = bounds(c.bar), icon = bounds(c.icon);
+    float right = bar.x + bar.w;
+    if (c.endsBefore) {
+      GameObject* button = nullptr;
+      for (GameObject* o : rig.engine.objects())
+        if (o->path().ends_with(c.endsBefore)) button = o;
+      ASSERT_NE(button, nullptr) << c.endsBefore;
+      right = UiSystem::ScreenBounds(RectTransform::Of(*button)).x;
+    }
+    for (const std::string& count : c.counts) {
+      SCOPED_TRACE(std::string(c.bar) + " " + count);
+      c.text->SetText("");
+      auto without = renderer.RenderImage(1080, 1920);
+      c.text->SetText(count);
+      auto with = renderer.RenderImage(1080, 1920);
+      ASSERT_TRUE(without && with);
+      int x0 = 1080, x1 = -1, y0 = 1920, y1 = -1;
+      for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x)
+          if (std::memcmp(without->At(x, y), with->At(x, y), 4) != 0) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+          }
+      ASSERT_GE(x1, 0) << "the count drew nothing";
+      EXPECT_GE(x0, icon.x + icon.w) << "over the icon";
+      EXPECT_LT(x1, right) << "past the end of the bar";
+      EXPECT_GE(y0, bar.y);
+      EXPECT_LT(y1, bar.y + bar.h);
+    }
+  }
 }
 
 TEST(HudTopBarTest, TimeTextsKeepTheirForms) {
