@@ -2,16 +2,14 @@
 // and the time texts of the HUD.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/RgbaImage.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiSystem.h"
 #include "game/machine/PlayScreenRig.h"
+#include "support/TextInk.h"
 
 namespace fz {
 namespace {
@@ -123,19 +121,9 @@ TEST(HudTopBarTest, EveryCountUpToTheCapDrawsInsideItsBarBesideItsIcon) {
     }
     for (const std::string& count : c.counts) {
       SCOPED_TRACE(std::string(c.bar) + " " + count);
-      c.text->SetText("");
-      auto without = renderer.RenderImage(1080, 1920);
-      c.text->SetText(count);
-      auto with = renderer.RenderImage(1080, 1920);
-      ASSERT_TRUE(without && with);
-      int x0 = 1080, x1 = -1, y0 = 1920, y1 = -1;
-      for (int y = 0; y < 1920; ++y)
-        for (int x = 0; x < 1080; ++x)
-          if (std::memcmp(without->At(x, y), with->At(x, y), 4) != 0) {
-            x0 = std::min(x0, x), x1 = std::max(x1, x);
-            y0 = std::min(y0, y), y1 = std::max(y1, y);
-          }
-      ASSERT_GE(x1, 0) << "the count drew nothing";
+      auto ink = test::TextInk(renderer, *c.text, count);
+      ASSERT_TRUE(ink) << "the count drew nothing";
+      const float x0 = ink->x, x1 = ink->x + ink->w - 1, y0 = ink->y, y1 = ink->y + ink->h - 1;
       EXPECT_GE(x0, icon.x + icon.w) << "over the icon";
       EXPECT_LT(x1, right) << "past the end of the bar";
       EXPECT_GE(y0, bar.y);

@@ -23,6 +23,7 @@
 #include "game/ui/PopupNoticeWithPriceController.h"
 #include "game/ui/PopupRig.h"
 #include "game/ui/SharedPopups.h"
+#include "support/TextInk.h"
 
 namespace fz {
 namespace {
@@ -166,6 +167,24 @@ TEST_F(PriceTest, EveryPriceIsFramedByPixelsThatStandOutFromItsButton) {
     }
     ASSERT_GT(runs, 20) << "the price drew almost nothing";
     EXPECT_GE(framed, runs * 95 / 100) << framed << " of " << runs << " strokes are framed";
+  }
+}
+
+// A price of any length draws on its button beside the currency icon, never over it.
+TEST_F(PriceTest, ThePriceDrawsBesideItsCurrencyIconAtAnyLength) {
+  Renderer& renderer = engine.Service<Renderer>();
+  renderer.LoadAssets(FUZZLET_ASSET_DIR);
+  data().SetDiamond(0);
+  Priced(20, Currency::Diamond);
+  Seconds(1);
+  Rect icon = UiSystem::ScreenBounds(RectTransform::Of(dialog->imgCurrency->gameObject()));
+  Rect button = UiSystem::ScreenBounds(RectTransform::Of(dialog->btnSubmit->gameObject()));
+  for (const char* price : {"20", "250", "99999"}) {
+    SCOPED_TRACE(price);
+    auto ink = test::TextInk(renderer, *dialog->txtPrice, price);
+    ASSERT_TRUE(ink);
+    EXPECT_GE(ink->x, icon.x + icon.w + 8) << "on the icon";
+    EXPECT_LE(ink->x + ink->w, button.x + button.w);
   }
 }
 
