@@ -1,6 +1,6 @@
 #pragma once
 // A play screen for tests: the real catalog, the "PlayScreen" scene on a manual clock with
-// a seeded Random, recorded sounds and a bus whose budget clock never moves (so delivery
+// a seeded Random, every game static reset around it (the test player, set up on request), recorded sounds and a bus whose budget clock never moves (so delivery
 // never depends on the machine's speed). Helpers drive it the way a player would.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualTimeSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/CameraView.h"
 #include "engine/ui/Layouts.h"
 #include "game/core/Message.h"
 #include "game/core/MessageBus.h"
@@ -22,7 +23,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameInformation.h"
 #include "platform/ManualClock.h"
-#include "support/TempDir.h"
+#include "support/TestPlayer.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"
@@ -53,24 +54,17 @@ class MachineRig {
   explicit MachineRig(RigOptions o = {}) : engine_(clock_, o.seed) {
     bool fill = o.fill;
     auto beforeStart = o.beforeStart;
-    MessageBus::Reset();
     MessageBus::SetDefaultRealtimeSource(&busClock_);
-    GameInformation::ResetForTest();
     catalog_ = std::make_unique<GameInformation>();
     std::string error;
     EXPECT_TRUE(catalog_->LoadFrom(FUZZLET_ASSET_DIR, &error)) << error;
-    PSGameManager::gamePlayMode = GamePlayMode::Normal;
-    DataManager::ResetForTest();
     if (o.player) {
-      DataManagerSetup setup;
-      std::string home = o.dataDir.empty() ? dir_.path() : o.dataDir;
-      setup.internalFilesDirectory = [home]() -> std::optional<std::string> { return home; };
-      setup.persistentDataDirectory = home + "/fallback";
-      setup.now = &now_;
-      setup.deviceClock = &now_;
-      setup.random = &engine_.random();
-      setup.settings = &settings_;
-      setup.catalog = catalog_.get();
+      DataManagerSetup setup = player_.Setup(&engine_.random(), catalog_.get());
+      setup.deviceClock = &player_.now;  // one clock for both
+      if (!o.dataDir.empty()) {  // a second run on the files of a first
+        setup.internalFilesDirectory = [home = o.dataDir]() -> std::optional<std::string> { return home; };
+        setup.persistentDataDirectory = o.dataDir + "/fallback";
+      }
       setup.stopwatch = &busClock_;
       DataManager::SetUp(setup);
       DataManager::Instance();
@@ -88,12 +82,7 @@ class MachineRig {
     engine_.scenes().LoadSceneNow(MachineScene::kSceneName);
     Frames(1);
   }
-  ~MachineRig() {
-    engine_.Shutdown();
-    DataManager::ResetForTest();
-    MessageBus::Reset();
-    GameInformation::ResetForTest();
-  }
+  ~MachineRig() { engine_.Shutdown(); }
   MachineRig(const MachineRig&) = delete;
   MachineRig& operator=(const MachineRig&) = delete;
 
@@ -104,10 +93,10 @@ class MachineRig {
   PSGameLogicHandler& logic() { return *manager_->logicHandler; }
   PSGameInputHandler& play() { return *manager_->inputHandler; }
   UpdatedClawController& claw() { return *logic().clawCon; }
-  ManualClock& now() { return now_; }
+  ManualClock& now() { return player_.now; }
   // Puts a boost in force for an hour (the player data must exist).
   void StartBoost(BoostType type) {
-    DataManager::Instance().battleData->FindBoostUsedData(type)->timeEnd = now_.Now().AddSeconds(3600);
+    DataManager::Instance().battleData->FindBoostUsedData(type)->timeEnd = player_.now.Now().AddSeconds(3600);
   }
   // Loads the play screen again, as a player coming back to it would.
   void Reload() {
@@ -128,11 +117,9 @@ class MachineRig {
     return done();
   }
 
-  // Reference pixels of a world point (the world camera is 20.48 units tall, centred).
-  static Vec2 Screen(Vec2 world) {
-    const float k = Input::kReferenceHeight / 20.48f;
-    return {Input::kReferenceWidth / 2 + world.x * k, Input::kReferenceHeight / 2 - world.y * k};
-  }
+  // Reference pixels of a world point as the play screen's camera (centred, default height)
+  // sees it.
+  static Vec2 Screen(Vec2 world) { return CameraView{}.WorldToScreen(world); }
   void Press(Vec2 world) {
     input().InjectPointerDown(Screen(world));
     Frames(1);
@@ -167,9 +154,7 @@ class MachineRig {
   }
 
  private:
-  TempDir dir_;
-  ManualClock now_{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
-  SettingsStore settings_;
+  TestPlayer player_;
   ManualTimeSource clock_;
   ManualTimeSource busClock_;
   Engine engine_;
