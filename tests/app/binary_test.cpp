@@ -125,9 +125,9 @@ TEST(GameBinaryTest, TheNextStartShowsTheMachineAsItWasOnScreenAtTheQuit) {
                              "dump " + dir.File("quit.json") + "\n" + shot("machine_at_quit.png"));
   dir.Write("second.fzs", toPlay + "dump " + dir.File("start.json") + "\n" + shot("machine_after_restart.png"));
   std::string data = " --headless --seed 1 --data-dir " + dir.File("data");
-  RunResult first = RunGame("--script " + dir.File("first.fzs") + data);
+  RunResult first = RunGame(dir, "--script " + dir.File("first.fzs") + data);
   ASSERT_EQ(first.code, 0) << first.out;
-  RunResult second = RunGame("--script " + dir.File("second.fzs") + data);
+  RunResult second = RunGame(dir, "--script " + dir.File("second.fzs") + data);
   ASSERT_EQ(second.code, 0) << second.out;
 
   nlohmann::json settled = PrizesIn(dir.File("settled.json")), atQuit = PrizesIn(dir.File("quit.json")),

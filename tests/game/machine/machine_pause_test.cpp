@@ -96,7 +96,6 @@ TEST(MachineSave, APauseBeforeThePlayScreenStartedKeepsTheSavedMachine) {
     MachineRig rig(RigOptions().DataDir(home.path()));
     PushACoin(rig);
   }
-  DataManager::ResetForTest();
   std::vector<Pose> saved;
   {
     MachineRig rig(RigOptions().DataDir(home.path()).BeforeStart([](PSGameManager& gm) {
