@@ -274,5 +274,76 @@ TEST_F(EvolvePopupTest, ADefeatedCreatureIsTintedAndOffersTheHeal) {
   EXPECT_FALSE(Shown(&evolve->btnHeal->gameObject()));
 }
 
+TEST_F(EvolvePopupTest, AVideoMakesOneOfTheMostPlentifulStonesCountTwiceUntilTheNextEvolution) {
+  data->AddStone(StoneType::Fire, 1);
+  data->AddStone(StoneType::Fairy, 1);
+  data->AddStone(StoneType::Fighting, 2);
+  auto ad = LoadRewardedVideo();
+  Open(Starter(5));
+  ASSERT_TRUE(Shown(&evolve->x2RandomStoneBox->gameObject()));
+  Tap("x2RandomStoneBox");
+  ASSERT_EQ(ad->shows, 1);
+  ad->EarnReward();
+  ad->Closed();
+  Frames(2);
+  StoneType x2 = evolve->x2Stone();
+  ASSERT_NE(x2, StoneType::None);
+  EXPECT_TRUE(Shown(evolve->stoneX2Container));
+  EXPECT_FALSE(Shown(&evolve->x2RandomStoneBox->gameObject()));
+  EXPECT_EQ(evolve->stoneX2->sprite(), "stone/" + std::string(NameOf(x2)));
+
+  // Closing and opening again (for any creature) keeps it.
+  evolve->OnCloseClicked();
+  Seconds(0.5);
+  Open(Starter(5));
+  EXPECT_EQ(evolve->x2Stone(), x2);
+  TapCell(StoneType::Fire, 1);
+  TapCell(StoneType::Fairy, 1);
+  TapCell(StoneType::Fighting, 2);
+  int counted = x2 == StoneType::Fighting ? 6 : 5;
+  EXPECT_EQ(evolve->GetTotalStoneSelected(), counted);
+  evolve->OnEvolveClick();
+  EXPECT_EQ(evolve->x2Stone(), StoneType::None);
+  EXPECT_EQ(Owned(StoneType::Fighting), 0);  // a double stone costs one
+}
+
+TEST_F(EvolvePopupTest, AFailedFinalEvolutionShowsEvolveFailedAndLosesLevels) {
+  catalog.fuzzletInfos.Find(3)->finalEvolveSuccessRate = 0;  // Hearthqueen: 18, from 10
+  for (StoneType t : {StoneType::Fire, StoneType::Fairy, StoneType::Rock}) data->AddStone(t, 4);
+  Put(1, 3, 18);
+  Open(data->fuzzletDatas[1]);
+  EXPECT_EQ(evolve->txtEvolveSuccessChange->text(), "0%");
+  for (StoneType t : {StoneType::Fire, StoneType::Fairy, StoneType::Rock}) TapCell(t, 4);
+  evolve->OnEvolveClick();
+  EXPECT_EQ(data->fuzzletDatas[1]->fuzzletId, 3);
+  EXPECT_EQ(data->fuzzletDatas[1]->Level(), 14);
+  Seconds(effect->clipLength + 0.2);
+  ASSERT_TRUE(catchPopup->isOpen());
+  EXPECT_EQ(catchPopup->txtForm->text(), "Evolve failed!");
+  EXPECT_EQ(audio->CountPlayed("fuzzletEvolveFailed"), 1);
+  EXPECT_EQ(audio->CountPlayed("fuzzletEvolveSuccess"), 0);
+}
+
+TEST_F(EvolvePopupTest, ANewLineReachedByAFinalEvolutionIsAnnouncedAndOpensTheGallery) {
+  data->unlockedFuzzlets = List<int>{1, 2, 3};  // protected: the final form succeeds
+  for (StoneType t : {StoneType::Fire, StoneType::Fairy, StoneType::Rock}) data->AddStone(t, 4);
+  Put(1, 3, 18);
+  Open(data->fuzzletDatas[1]);
+  for (StoneType t : {StoneType::Fire, StoneType::Fairy, StoneType::Rock}) TapCell(t, 4);
+  evolve->OnEvolveClick();
+  EXPECT_EQ(data->fuzzletDatas[1]->fuzzletId, 9);
+  EXPECT_EQ(data->fuzzletDatas[1]->Level(), 1);
+  Seconds(effect->clipLength + 0.2);
+  EXPECT_FALSE(catchPopup->isOpen());
+  EXPECT_EQ(Notice()->_title->text(), "Yeah!");
+  EXPECT_EQ(Notice()->_message->text(), "New Fuzzlet is appeared, let's check it out!");
+  EXPECT_EQ(Count("evolve finished"), 0);
+  Notice()->onButtonDoneClick();
+  Seconds(0.5);
+  EXPECT_EQ(Count("gallery 9"), 1);
+  EXPECT_EQ(Count("evolve finished"), 1);
+  EXPECT_EQ(audio->CountPlayed("fuzzletEvolveSuccess"), 1);
+}
+
 }  // namespace
 }  // namespace fz
