@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -70,7 +71,8 @@ void PopupEvolveController::BindWidgets(WidgetBinder& b) {
   b.Bind(stoneX2Container, "stoneX2Container");
   b.Bind(stoneX2, "stoneX2");
   b.Bind(imgBg, "imgBg");
-  b.Bind(animFuzzlet, "animFuzzlet");
+  if (b.Bind(animFuzzlet, "animFuzzlet") && !animFuzzlet->GetComponent<Animator>())
+    animFuzzlet->AddComponent<Animator>(engine().Service<AnimatorSystem>().Controller(kBreatheMachine));
   if (imgFuzzlet) {
     imgFuzzletHSVModifier = imgFuzzlet->gameObject().GetComponent<HueEffect>();
     if (!imgFuzzletHSVModifier) imgFuzzletHSVModifier = imgFuzzlet->gameObject().AddComponent<HueEffect>();

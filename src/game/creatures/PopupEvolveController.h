@@ -36,6 +36,7 @@ struct FuzzletInfo;
 class PopupEvolveController : public PopupBaseController, public LayoutBound {
  public:
   static constexpr const char* kLayout = "popup_evolve";
+  static constexpr const char* kBreatheMachine = "breathe";  // the creature picture
   static constexpr int kMinBagCells = 6;
   static constexpr int kBagColumns = 6;
   static constexpr float kBagCellPitch = 136;  // reference pixels

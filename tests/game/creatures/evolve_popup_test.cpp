@@ -3,7 +3,10 @@
 // the result in the catch popup, the save, the back key at every step, and acting once.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HueEffect.h"
 #include "engine/ui/Image.h"
@@ -343,6 +346,46 @@ TEST_F(EvolvePopupTest, ANewLineReachedByAFinalEvolutionIsAnnouncedAndOpensTheGa
   EXPECT_EQ(Count("gallery 9"), 1);
   EXPECT_EQ(Count("evolve finished"), 1);
   EXPECT_EQ(audio->CountPlayed("fuzzletEvolveSuccess"), 1);
+}
+
+// Each face and the effect drawn with the game's own art: every picture they show is in it.
+// With FUZZLET_SHOTS_DIR set the pictures are written there to look at.
+TEST_F(EvolvePopupTest, EachFaceAndTheEffectDrawWithTheGamesArt) {
+  Renderer& renderer = engine.Service<Renderer>();
+  renderer.LoadAssets(FUZZLET_ASSET_DIR);
+  const char* keep = std::getenv("FUZZLET_SHOTS_DIR");
+  std::string out = keep ? keep : dir.path();
+  auto draw = [&](GameObject& popup, const std::string& name) {
+    for (Image* img : popup.GetComponentsInChildren<Image>())
+      if (img->gameObject().activeInHierarchy() && !img->sprite().empty())
+        EXPECT_NE(renderer.sprites().Find(img->sprite()), nullptr) << name << ": " << img->sprite();
+    std::string error;
+    EXPECT_TRUE(renderer.Screenshot(out + "/" + name + ".png", &error)) << error;
+  };
+  data->AddStone(StoneType::Fire, 4);
+  data->AddStone(StoneType::Fairy, 2);
+  data->AddStone(StoneType::Fighting, 2);
+  Open(Starter(3));
+  draw(evolve->gameObject(), "evolve_face_progress");
+  evolve->OnCloseClicked();
+  Seconds(0.5);
+  int last = 0;
+  const auto& forms = catalog.fuzzletInfos.fuzzletInfos;
+  for (const FuzzletInfo& f : forms)
+    if (f.formType() == FormType::FinalForm && f.id > static_cast<int>(forms.size()) - 8) last = f.id;
+  Put(1, last, Info(last).maxLevel);
+  Open(data->fuzzletDatas[1]);
+  draw(evolve->gameObject(), "evolve_face_final");
+  evolve->OnCloseClicked();
+  Seconds(0.5);
+  Open(Starter(5));
+  TapCell(StoneType::Fire, 3);
+  TapCell(StoneType::Fairy, 1);
+  draw(evolve->gameObject(), "evolve_face_stones_unit");
+  TapCell(StoneType::Fighting, 1);
+  evolve->OnEvolveClick();
+  Seconds(effect->clipLength * 0.5);
+  draw(effect->gameObject(), "evolve_effect_unit_half");
 }
 
 }  // namespace
