@@ -22,6 +22,7 @@
 #include "engine/ui/WidgetBinder.h"
 #include "game/creatures/CatalogSound.h"
 #include "game/creatures/CreaturePorts.h"
+#include "game/creatures/EffectPieces.h"
 #include "game/creatures/FuzzletSlotPopups.h"
 #include "game/creatures/NestedController.h"
 #include "game/creatures/PopupCatchController.h"
@@ -431,19 +432,12 @@ void PopupEvolveController::ShowFlyingEffect(GameObject& from, GameObject& to, i
   Random& random = DataManager::Context().Rng();
   auto shared = std::make_shared<Callback>(std::move(onReachTarget));
   TweenManager& tweens = engine().Service<TweenManager>();
-  Rect box = RectTransform::Of(from).rect();
-  Vec2 size{box.w, box.h};
+  float size = RectTransform::Of(from).rect().w;
   for (int i = 0; i < pieces; ++i) {
     CatalogSound::Play(engine(), &SoundCollection::receiveCoin);
-    GameObject* piece = engine().CreateGameObjectIn(gameObject().scene(), "flyingStone", &transform());
-    RectTransform& rect = RectTransform::Of(*piece);
-    rect.SetSizeDelta(size);
-    auto* img = piece->AddComponent<Image>(source ? source->sprite() : std::string());
-    img->SetRaycastTarget(false);
-    img->SetPreserveAspect(true);
-    piece->transform().SetPosition(a);
+    GameObject* piece = EffectPieces::Make(transform(), source ? source->sprite() : std::string(), size, a);
     float dx = random.Range(-1.0f, 1.0f), dy = random.Range(-1.0f, 1.0f);
-    Vec3 mid{(a.x + b.x) / 2 + dx * PIXELS_PER_UNIT, (a.y + b.y) / 2 + dy * PIXELS_PER_UNIT, a.z};
+    Vec3 mid{(a.x + b.x) / 2 + dx * EffectPieces::PIXELS_PER_UNIT, (a.y + b.y) / 2 + dy * EffectPieces::PIXELS_PER_UNIT, a.z};
     std::array<Vec3, 3> path{a, mid, b};
     Engine* e = &engine();
     tweens.Path(piece->transform(), path, FLIGHT_SECONDS, PathType::CatmullRom)

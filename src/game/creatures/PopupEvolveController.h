@@ -43,7 +43,6 @@ class PopupEvolveController : public PopupBaseController, public LayoutBound {
   static constexpr float RELEASE_TO_CLOSE_SECONDS = 0.3f;
   static constexpr float FLIGHT_SECONDS = 0.5f;
   static constexpr int MAX_FLYING_PIECES = 8;
-  static constexpr float PIXELS_PER_UNIT = 100;
 
   Callback onEvolveFinished;
   Handle<PopupCatchController> popupCatchController;  // found on the screen when unset
