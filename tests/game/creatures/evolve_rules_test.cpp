@@ -37,9 +37,9 @@ GameCatalog Lines() {
   auto& list = c.fuzzletInfos.fuzzletInfos;
   list.push_back(Form(1, 15, 0, 0, true));
   list.back().evolveStoneNeeded = 10;
+  list.push_back(Form(3, 15, 1, 0.2f, false));  // failed first evolution, listed first
   list.push_back(Form(2, 40, 1, 0.5f, true));
   list.back().evolveStoneNeeded = 8;
-  list.push_back(Form(3, 15, 1, 0.2f, false));  // failed first evolution
   list.push_back(Form(5, 60, 2, 0.6f, true));   // final form
   list.back().finalEvolveSuccessRate = 0.25f;
   list.back().finalEvolveStoneNeeded = 12;
@@ -170,6 +170,14 @@ TEST_F(EvolveRulesTest, DrawsBeyondTheWeightSumGiveTheLowestWeightAndProtectionD
   }
   EXPECT_NEAR(first / double(n), 0.5, 0.03);             // 0.5 of [0, 1]
   EXPECT_NEAR(firstProtected / double(n), 5.0 / 7, 0.03);  // 0.5 of [0, 0.7]
+  // A first draw beyond the 0.7 the weights sum to, takes the lowest weight.
+  for (uint64_t seed = 1;; ++seed) {
+    Random probe(seed);
+    if (probe.value() <= 0.7f) continue;
+    Random draw(seed);
+    EXPECT_EQ(EvolveRules::Draw(Info(1), catalog.fuzzletInfos, false, draw).result, &Info(3));
+    break;
+  }
   // A failed form draws from its previous form's list.
   EXPECT_EQ(EvolveRules::Candidates(Info(3)), c);
   EXPECT_EQ(EvolveRules::SuccessPercent(Info(5)), 25);
