@@ -265,16 +265,20 @@ TEST_F(EvolvePopupTest, AFinalFormOfTheLastLinesOffersReleaseOnceAndTheLastSlotC
   EXPECT_EQ(backKeys(), 0u);
 }
 
-TEST_F(EvolvePopupTest, ADefeatedCreatureIsTintedAndOffersTheHeal) {
+TEST_F(EvolvePopupTest, ADefeatedCreatureIsTintedAndAWatchedVideoHealsIt) {
   auto record = Starter(5);
   record->isDefeated = true;
   Open(record);
   EXPECT_FLOAT_EQ(evolve->imgFuzzletHSVModifier->range(), 1);
   EXPECT_TRUE(Shown(&evolve->btnHeal->gameObject()));
-  record->isDefeated = false;
-  evolve->Refresh();
+  evolve->OnHealClick();
+  EXPECT_EQ(Count("heal dialog Valentine's heart is broken. Recover it now?"), 1);
+  healWatched();
+  EXPECT_FALSE(record->isDefeated);
+  EXPECT_EQ(Count("top bar"), 1);
   EXPECT_FLOAT_EQ(evolve->imgFuzzletHSVModifier->range(), 0);
   EXPECT_FALSE(Shown(&evolve->btnHeal->gameObject()));
+  EXPECT_TRUE(evolve->isOpen());
 }
 
 TEST_F(EvolvePopupTest, AVideoMakesOneOfTheMostPlentifulStonesCountTwiceUntilTheNextEvolution) {
