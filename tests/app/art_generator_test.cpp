@@ -96,7 +96,8 @@ std::vector<std::string> ContractNames() {
       "ui/bar_fill_progress", "ui/slider_back", "ui/slider_fill", "ui/slider_knob", "ui/toggle_off", "ui/toggle_on",
       "ui/checkbox_off", "ui/checkbox_on", "ui/badge_dot", "ui/hint_arrow", "ui/clock", "ui/clock_needle",
       "ui/heart", "ui/heart_broken", "ui/scroll_back", "ui/scroll_handle", "ui/tab", "ui/tab_selected", "ui/slot",
-      "ui/slot_locked", "ui/bubble", "ui/top_bar", "ui/ribbon", "icon/spinner", "icon/missions", "icon/shop",
+      "ui/slot_locked", "ui/bubble", "ui/top_bar", "ui/ribbon", "ui/popup_evolve", "ui/stone_slot",
+      "ui/stone_plus", "ui/stone_cell", "fx/evolve_glow", "fx/evolve_burst", "icon/spinner", "icon/missions", "icon/shop",
       "icon/stone_bag", "icon/creature_bag", "icon/gallery", "icon/characters", "icon/settings", "icon/boosts",
       "icon/reset", "icon/gold", "icon/diamond", "icon/video", "icon/lock", "icon/back", "icon/menu", "icon/sound",
       "icon/music", "splash/logo", "story/page1", "story/page2", "story/page3", "story/page4", "bg/sky",
@@ -111,7 +112,8 @@ const char* const kNineSlices[] = {"ui/panel", "ui/popup", "ui/button_primary", 
                                    "ui/button_secondary", "ui/button_secondary_pressed", "ui/button_disabled",
                                    "ui/bar_back", "ui/bar_fill_level", "ui/bar_fill_hp", "ui/bar_fill_progress",
                                    "ui/slider_back", "ui/slider_fill", "ui/scroll_back", "ui/scroll_handle",
-                                   "ui/tab", "ui/tab_selected", "ui/slot", "ui/bubble", "ui/top_bar", "ui/ribbon"};
+                                   "ui/tab", "ui/tab_selected", "ui/slot", "ui/bubble", "ui/top_bar", "ui/ribbon",
+                                   "ui/popup_evolve"};
 
 bool IsWord(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });

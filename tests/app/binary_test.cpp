@@ -147,5 +147,18 @@ TEST(GameBinaryTest, TheNextStartShowsTheMachineAsItWasOnScreenAtTheQuit) {
   }
 }
 
+TEST(GameBinaryTest, TheEvolvedStarterIsInTheSaveFileAndItsStonesAreSpent) {
+  test::TempDir dir;
+  std::string data = " --headless --seed 1 --data-dir " + dir.File("data");
+  RunResult play = RunGame(dir, "--script " FUZZLET_SOURCE_DIR "/tests/e2e/evolve_starter_with_five_stones.fzs" + data);
+  ASSERT_EQ(play.code, 0) << play.out;
+  dir.Write("check.fzs",
+            "frames 1\nexpect data.fuzzletDatas[1].fuzzletId == 6\nexpect data.fuzzletDatas[1].level == 5\n"
+            "expect data.fuzzletDatas[1].didOpenEvolveDialog == false\nexpect data.unlockedFuzzlets contains 6\n"
+            "expect data.stoneDatas[0].quantity == 0\nexpect data.stoneDatas[2].quantity == 0\n");
+  RunResult check = RunGame(dir, "--script " + dir.File("check.fzs") + data);
+  EXPECT_EQ(check.code, 0) << check.out;
+}
+
 }  // namespace
 }  // namespace fz
