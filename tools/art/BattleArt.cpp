@@ -33,7 +33,7 @@ void Mat(cairo_t* cr, double w, double h) {
 }
 
 void Trophy(cairo_t* cr, double s) {
-  Glow(cr, s / 2, s * 0.45, s * 0.48, pal::kStar.Alpha(0.8));
+  Glow(cr, s / 2, s / 2, s * 0.45, pal::kStar.Alpha(0.8));
   const Color gold = pal::kGold;
   // Handles.
   for (int side : {-1, 1}) {

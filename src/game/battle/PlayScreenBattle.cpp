@@ -168,7 +168,7 @@ Routine PlayScreenBattle::SwitchToBattleRoutine(int selectedIndex, StoneType sel
   Handle<PlayScreenBattle> self(this);
   if (!panel->Init(selectedIndex, selectedStoneType, enemyId)) {
     switching_ = false;
-    SwitchBackToNormalMode(false);
+    StartRoutine(SwitchBackRoutine(false, false));
     co_return;
   }
   if (logic) logic->StartRoutine(logic->GenerateStoneForBattleRoutine(panel->playerDamageBonusStoneTypes));
@@ -178,9 +178,9 @@ Routine PlayScreenBattle::SwitchToBattleRoutine(int selectedIndex, StoneType sel
   switching_ = false;
 }
 
-void PlayScreenBattle::SwitchBackToNormalMode(bool isWin) { StartRoutine(SwitchBackRoutine(isWin)); }
+void PlayScreenBattle::SwitchBackToNormalMode(bool isWin) { StartRoutine(SwitchBackRoutine(isWin, true)); }
 
-Routine PlayScreenBattle::SwitchBackRoutine(bool isWin) {
+Routine PlayScreenBattle::SwitchBackRoutine(bool isWin, bool withResult) {
   co_await WaitWhile([this] { return switching_; });
   switching_ = true;
   SoundManager& sound = engine().Service<SoundManager>();
@@ -210,7 +210,7 @@ Routine PlayScreenBattle::SwitchBackRoutine(bool isWin) {
   co_await Fade(0);
   if (CanvasGroup* mask = gm->blackMask.get()) mask->gameObject().SetActive(false);
   switching_ = false;
-  ShowResult(isWin);
+  if (withResult) ShowResult(isWin);
 }
 
 // --- Results ---

@@ -54,7 +54,8 @@ class PlayScreenBattle : public Component, public BattlePort {
 
  private:
   Routine SwitchToBattleRoutine(int selectedIndex, StoneType selectedStoneType, int enemyId);
-  Routine SwitchBackRoutine(bool isWin);
+  // Without a result (a battle that could not be set up) nothing is paid or lost.
+  Routine SwitchBackRoutine(bool isWin, bool withResult);
   Routine Fade(float to);
   Routine BattleGrab(std::vector<StoneType> stones);
   void ShowResult(bool isWin);

@@ -15,7 +15,9 @@
 #include "game/creatures/CreaturePorts.h"
 #include "game/data/FuzzletInfos.h"
 #include "game/machine/PlayScreenRig.h"
+#include "game/machine/PSGameLogicHandler.h"
 #include "game/ui/PopupNoticeController.h"
+#include "game/ui/PopupNoticeWithPriceController.h"
 #include "game/ui/PopupRewardController.h"
 
 namespace fz {
@@ -211,6 +213,45 @@ TEST_F(BattleScreenTest, TheFreeVideoBoostIsOfferedOnlyWhenAVideoIsReady) {
   rig.Seconds(0.5);
   // The rig's ads are off: no video, no offer.
   EXPECT_FALSE(popup->watchVideoForBoostContainer->activeSelf());
+}
+
+}  // namespace
+}  // namespace fz
+
+namespace fz {
+namespace {
+
+TEST_F(BattleScreenTest, ABattleThatCannotBeSetUpGoesBackWithoutAResult) {
+  battle->SwitchToBattleMode(1, element, 987654);  // no such creature
+  rig.Seconds(1.5);
+  EXPECT_EQ(PSGameManager::gamePlayMode(), GamePlayMode::Normal);
+  EXPECT_FALSE(fighter->isDefeated);
+  EXPECT_FALSE(PopupRewardController::Instance(rig.engine)->isOpen());
+  EXPECT_TRUE(rig.manager->fuzzletContainer->activeSelf());
+  EXPECT_FALSE(battle->isSwitching());
+}
+
+}  // namespace
+}  // namespace fz
+
+namespace fz {
+namespace {
+
+TEST_F(BattleScreenTest, RefreshingTheStonesCostsDiamondsAndRefillsForBattle) {
+  StartBattle();
+  rig.data().SetDiamond(7);
+  panel->OnRefreshClicked();
+  rig.Seconds(0.5);
+  auto* dialog = PopupNoticeWithPriceController::instance(rig.engine);
+  ASSERT_TRUE(dialog->isOpen());
+  EXPECT_EQ(dialog->txtMessage->text(), "Do you want to reset stones now?");
+  EXPECT_EQ(dialog->price, rig.catalog->battleInfo.gemToRefreshClawMachine);
+  EXPECT_TRUE(panel->isResetByVideoAvailable);
+  rig.Click(&dialog->btnSubmit->gameObject());
+  rig.Seconds(0.5);
+  EXPECT_EQ(rig.data().Diamond(), 7 - rig.catalog->battleInfo.gemToRefreshClawMachine);
+  EXPECT_TRUE(rig.manager->logicHandler->refilling());
+  EXPECT_EQ(rig.manager->logicHandler->stoneTypesCounterEnemy, panel->playerDamageBonusStoneTypes);
 }
 
 }  // namespace
