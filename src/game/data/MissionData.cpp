@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/GameCatalog.h"
+#include "game/data/SaveRanges.h"
 
 namespace fz {
 
@@ -66,7 +67,7 @@ void MissionData::AddValueToMission(MissionType type, int value) {
     onMissionCompleted.Invoke();
     for (const auto& m : missions)
       if (m && m->type == MissionType::FinishAllMission && !m->isReceived) {
-        m->currentValue += 1;
+        m->currentValue = SaveRanges::Increment(m->currentValue);
         break;
       }
   }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/RecordingAudio.h"
@@ -20,6 +21,7 @@
 #include "engine/io/SettingsStore.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInformation.h"
+#include "game/data/SaveFile.h"
 #include "platform/ManualClock.h"
 #include "support/TempDir.h"
 #include "game/machine/ClampedModel.h"
@@ -35,11 +37,13 @@ struct RigOptions {
   uint64_t seed = 20261223;
   bool fill = false;    // the screen fills its empty machine at start
   bool player = false;  // a player (DataManager) in a scratch directory
+  std::string save;     // plain JSON the player's save file holds before the start
   std::function<void(PSGameManager&)> beforeStart;
 
   RigOptions& Seed(uint64_t s) { seed = s; return *this; }
   RigOptions& Fill() { fill = true; return *this; }
   RigOptions& Player() { player = true; return *this; }
+  RigOptions& Save(std::string json) { player = true; save = std::move(json); return *this; }
   RigOptions& BeforeStart(std::function<void(PSGameManager&)> fn) { beforeStart = std::move(fn); return *this; }
 };
 
@@ -69,6 +73,7 @@ class MachineRig {
       setup.catalog = catalog_.get();
       setup.stopwatch = &busClock_;
       DataManager::SetUp(setup);
+      if (!o.save.empty()) dir_.Write("PlayerInfo.dat", SaveFile::Scramble(o.save, DataManager::DEFAULT_PASS_PHRASE));
       DataManager::Instance();
     }
     engine_.Service<AnimatorSystem>().SetAssetDir(FUZZLET_ASSET_DIR);
