@@ -7,7 +7,9 @@ CTEST_JOBS ?= $(JOBS)
 setup:
 	@bash scripts/setup.sh
 
-build/%/build.ninja: | setup
+# Configures a build tree on first use and again whenever the presets change (every configure
+# writes build.ninja anew).
+build/%/build.ninja: CMakePresets.json | setup
 	@cmake --preset $* >/dev/null
 
 release: setup build/release/build.ninja
@@ -19,13 +21,15 @@ asan: setup build/asan/build.ninja
 debug: setup build/debug/build.ninja
 	@cmake --build --preset debug -j $(JOBS)
 
+# The game needs a window; without a display it says so and fails rather than run unseen.
 play: release
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_VIDEODRIVER" ]; then \
-	  echo "No display found: running the game headless for a few seconds instead."; \
-	  build/release/fuzzlet --headless --frames 300; \
-	else \
-	  build/release/fuzzlet; \
-	fi
+	  echo "make play: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the game has no window to open." >&2; \
+	  echo "Run make play from a desktop session, or run the built game without a window:" >&2; \
+	  echo "  build/release/fuzzlet --headless --frames 600 --screenshot shot.png" >&2; \
+	  exit 1; \
+	fi; \
+	build/release/fuzzlet
 
 test: release asan
 	@export SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy}; \

@@ -19,11 +19,12 @@
 #include "engine/core/ManualTimeSource.h"
 #include "engine/core/SteadyTimeSource.h"
 #include "engine/io/Files.h"
+#include "engine/input/SdlEventPump.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
-#include "game/Game.h"
+#include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/ManualClock.h"
@@ -84,7 +85,10 @@ int App::Run(const Options& o) {
     std::string why;
     window = SdlWindow::Open("Fuzzlet", o.windowWidth, o.windowHeight, &why);
     if (!window) {
-      Log::Print(stderr, fmt::format("fuzzlet: no display could be opened ({}); run with --headless\n", why));
+      Log::Print(stderr, fmt::format("fuzzlet: there is no display to open the game's window on ({}).\n"
+                                     "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run it without a\n"
+                                     "window: fuzzlet --headless --frames 600 --screenshot shot.png\n",
+                                     why));
       return 1;
     }
   }
@@ -153,10 +157,11 @@ int App::Run(const Options& o) {
     code = runner.Run(script, &message);
     if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
   } else {
+    SdlEventPump events;
     while (!engine.quitRequested()) {
       if (o.frames && frame >= *o.frames) break;
       if (window) {
-        window->PollEvents(engine);
+        events.Poll(engine, *window);
         if (engine.quitRequested()) break;
         engine.Tick();  // the renderer draws and presents in the frame's render phase
       } else {

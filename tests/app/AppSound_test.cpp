@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
+#include "game/data/SoundItems.h"
 
 namespace fz {
 namespace {
@@ -28,16 +29,9 @@ TEST(AppSound, AHeadlessRunListsEverySoundItemAsLoaded) {
   std::filesystem::remove_all(dir);
 
   auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
-  EXPECT_TRUE(has("sound items loaded: 31"));
-  for (const char* name : {"popupOpen", "popupClose", "buttonClick", "petLevelUp", "receiveCoin", "receiveGem",
-                           "receiveStone", "petReceiveStar", "petMaxLevel", "characterCatIdle", "characterCatTap",
-                           "characterCatMove", "clawDrop1", "clawDrop2", "clawClose", "spinning", "congrats",
-                           "tapOnEgg", "fuzzletEvolve", "fuzzletEvolveSuccess", "fuzzletEvolveFailed", "skyDive",
-                           "fuzzletAttack1", "fuzzletAttack2", "fuzzletAttack3", "fuzzletAttackImpact1",
-                           "fuzzletAttackImpact2", "fuzzletAttackImpact3", "fuzzletDie"})
-    EXPECT_TRUE(has(std::string("sound item: ") + name)) << name;
-  EXPECT_TRUE(has("sound item: BGMusic (music)"));
-  EXPECT_TRUE(has("sound item: BattleBGMusic (music)"));
+  EXPECT_TRUE(has("sound items loaded: " + std::to_string(kSoundItems.size())));
+  for (const SoundItem& item : kSoundItems)
+    EXPECT_TRUE(has("sound item: " + std::string(item.name) + (item.music ? " (music)" : ""))) << item.name;
   for (const std::string& l : lines) EXPECT_EQ(l.find("no audio device"), std::string::npos) << l;
 }
 

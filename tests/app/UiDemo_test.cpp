@@ -2,7 +2,7 @@
 // picture (software renderer, stand-in art), and the binary writes its screenshot.
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
+#include "game/scenes/Game.h"
 
 #include <cstdlib>
 

@@ -19,9 +19,9 @@ namespace {
 
 struct RunResult { int code; std::string out; };
 
-// Runs the real game binary; the arguments are ours, never outside input.
-RunResult RunGame(const std::string& args) {
-  std::string cmd = std::string(FUZZLET_BINARY) + " " + args + " 2>&1";
+// Runs the real game binary; the arguments and environment are ours, never outside input.
+RunResult RunGame(const std::string& args, const std::string& env = "") {
+  std::string cmd = env + " " + std::string(FUZZLET_BINARY) + " " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   RunResult r{-1, {}};
   if (!p) return r;
@@ -93,6 +93,21 @@ TEST(GameBinaryTest, AStandardErrorThatCannotBeWrittenDoesNotStopTheGame) {
     EXPECT_NE(log.str().find("standard error cannot be written"), std::string::npos) << log.str();
     EXPECT_NE(log.str().find("quit after 60 frames"), std::string::npos) << log.str();
   }
+}
+
+// SDL's in-memory video drivers open windows nobody sees; a windowed start there is refused
+// before the first frame instead of running unseen at full speed.
+TEST(GameBinaryTest, AWindowedStartWithoutADisplaySaysSoAndFails) {
+  test::TempDir dir;
+  for (const char* driver : {"offscreen", "dummy"}) {
+    RunResult r = RunGame("--frames 5 --data-dir " + dir.path(), std::string("SDL_VIDEODRIVER=") + driver);
+    EXPECT_EQ(r.code, 1) << driver << "\n" << r.out;
+    EXPECT_NE(r.out.find("there is no display"), std::string::npos) << driver << "\n" << r.out;
+    EXPECT_NE(r.out.find("--headless"), std::string::npos) << driver << "\n" << r.out;
+    EXPECT_EQ(r.out.find("quit after"), std::string::npos) << driver << ": frames ran\n" << r.out;
+  }
+  RunResult headless = RunGame("--headless --frames 5 --data-dir " + dir.path(), "SDL_VIDEODRIVER=offscreen");
+  EXPECT_EQ(headless.code, 0) << headless.out;
 }
 
 TEST(GameBinaryTest, SplashRoutesByTheSavedTutorialStage) {

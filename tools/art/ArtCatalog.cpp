@@ -107,12 +107,11 @@ Color DefaultCharacterColor(int index) {
   return Color::Hex(colors[index % 6]);
 }
 
-std::string DefaultKind(int index, int id) {
-  if (id == 37) return "cat";
-  if (index == 0) return "boy";
-  if (index == 1) return "girl";
+// Only the catalog's look says which character is the cat; without one, a kind by position.
+std::string DefaultKind(int index) {
+  static const char* first[] = {"boy", "girl", "cat"};
   static const char* others[] = {"bunny", "bear", "robot", "fox"};
-  return others[(index + 2) % 4];
+  return index < 3 ? first[index] : others[(index + 2) % 4];
 }
 
 }  // namespace
@@ -161,9 +160,8 @@ std::vector<CharacterSpec> ArtCatalog::ParseCharacters(const std::string& text) 
   for (const json& c : list) {
     CharacterSpec s;
     s.index = static_cast<int>(out.size());
-    s.id = c.value("id", 0);
     s.name = c.value("characterName", std::string());
-    s.kind = DefaultKind(s.index, s.id);
+    s.kind = DefaultKind(s.index);
     s.color = DefaultCharacterColor(s.index);
     if (c.contains("look") && c["look"].is_object()) {
       const json& look = c["look"];
@@ -178,14 +176,12 @@ std::vector<CharacterSpec> ArtCatalog::ParseCharacters(const std::string& text) 
 
 std::vector<CharacterSpec> ArtCatalog::DefaultCharacters() {
   static const char* names[] = {"Milo", "Lina", "Tofu", "Pip", "Bruno", "Bolt"};
-  static const int ids[] = {1, 2, 37, 4, 5, 6};
   std::vector<CharacterSpec> out;
   for (int i = 0; i < 6; ++i) {
     CharacterSpec s;
     s.index = i;
-    s.id = ids[i];
     s.name = names[i];
-    s.kind = DefaultKind(i, ids[i]);
+    s.kind = DefaultKind(i);
     s.color = DefaultCharacterColor(i);
     out.push_back(s);
   }

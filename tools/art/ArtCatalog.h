@@ -26,7 +26,6 @@ struct CreatureSpec {
 
 struct CharacterSpec {
   int index = 0;
-  int id = 0;
   std::string name;
   std::string kind;  // boy, girl, cat, bunny, bear, robot, fox
   Color color;

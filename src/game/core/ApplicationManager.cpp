@@ -50,7 +50,7 @@ void ApplicationManager::Initialize() {
     d->Access();
   else
     Log::Warning("ApplicationManager: no player data connected");
-  if (auto& tweens = engine().Service<CorePorts>().initTweening) tweens();
+  engine().Service<CorePorts>().tweens->initTweening();
   CancelAllNotifications();
 }
 
@@ -109,9 +109,8 @@ void ApplicationManager::OpenShopGem(std::function<void()> onClosed) {
 }
 
 void ApplicationManager::OpenShop(int tab, std::function<void()> onClosed) {
-  auto& ports = engine().Service<CorePorts>();
-  if (ports.openPlayScreenShop && ports.openPlayScreenShop(tab, onClosed)) return;
-  if (ports.openMenuScreenShop) ports.openMenuScreenShop(tab, std::move(onClosed));
+  ShopPort& shop = engine().Service<CorePorts>().shop.get();
+  if (!shop.openPlayScreenShop(tab, onClosed)) shop.openMenuScreenShop(tab, std::move(onClosed));
 }
 
 void ApplicationManager::CheatGoldDiamond() {

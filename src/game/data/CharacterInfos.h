@@ -1,5 +1,6 @@
 #pragma once
-// The playable characters in display order and the gacha price. The cat is id 37.
+// The playable characters in display order and the gacha price. CAT_ID is the cat's id in
+// the catalog (the validator checks the catalog agrees); code that asks "is it the cat?" uses it.
 #include <vector>
 
 #include "game/data/CharacterInfo.h"

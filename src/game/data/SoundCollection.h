@@ -1,86 +1,34 @@
 #pragma once
 // The sound clips, by name: each field holds the name of the sound item the sound manager
-// plays for it, which is the field's own name unless the catalog says otherwise.
-// BGMusic and BattleBGMusic are music.
+// plays for it, which is the field's own name unless the catalog says otherwise. The fields
+// are the items of SoundItems.h.
 #include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
+
+#include "game/data/SoundItems.h"
 
 namespace fz {
 
 struct SoundCollection {
-  std::string popupOpen = "popupOpen";
-  std::string popupClose = "popupClose";
-  std::string buttonClick = "buttonClick";
-  std::string petLevelUp = "petLevelUp";
-  std::string receiveCoin = "receiveCoin";
-  std::string receiveGem = "receiveGem";
-  std::string receiveStone = "receiveStone";
-  std::string petReceiveStar = "petReceiveStar";
-  std::string petMaxLevel = "petMaxLevel";
-  std::string characterCatIdle = "characterCatIdle";
-  std::string characterCatTap = "characterCatTap";
-  std::string characterCatMove = "characterCatMove";
-  std::string clawDrop1 = "clawDrop1";
-  std::string clawDrop2 = "clawDrop2";
-  std::string clawClose = "clawClose";
-  std::string spinning = "spinning";
-  std::string BGMusic = "BGMusic";
-  std::string congrats = "congrats";
-  std::string tapOnEgg = "tapOnEgg";
-  std::string fuzzletEvolve = "fuzzletEvolve";
-  std::string fuzzletEvolveSuccess = "fuzzletEvolveSuccess";
-  std::string fuzzletEvolveFailed = "fuzzletEvolveFailed";
-  std::string skyDive = "skyDive";
-  std::string BattleBGMusic = "BattleBGMusic";
-  std::string fuzzletAttack1 = "fuzzletAttack1";
-  std::string fuzzletAttack2 = "fuzzletAttack2";
-  std::string fuzzletAttack3 = "fuzzletAttack3";
-  std::string fuzzletAttackImpact1 = "fuzzletAttackImpact1";
-  std::string fuzzletAttackImpact2 = "fuzzletAttackImpact2";
-  std::string fuzzletAttackImpact3 = "fuzzletAttackImpact3";
-  std::string fuzzletDie = "fuzzletDie";
+#define FZ_SOUND_FIELD(n) std::string n = #n;
+  FZ_SOUND_ITEMS(FZ_SOUND_FIELD, FZ_SOUND_FIELD)
+#undef FZ_SOUND_FIELD
+
+  using Clips = std::array<std::pair<const char*, std::string*>, kSoundItems.size()>;
+  using ConstClips = std::array<std::pair<const char*, const std::string*>, kSoundItems.size()>;
 
   // Every clip field with its name, in declaration order (loading and checks walk these).
-  std::array<std::pair<const char*, std::string*>, 31> clips() {
-    return {{
-        {"popupOpen", &popupOpen},
-        {"popupClose", &popupClose},
-        {"buttonClick", &buttonClick},
-        {"petLevelUp", &petLevelUp},
-        {"receiveCoin", &receiveCoin},
-        {"receiveGem", &receiveGem},
-        {"receiveStone", &receiveStone},
-        {"petReceiveStar", &petReceiveStar},
-        {"petMaxLevel", &petMaxLevel},
-        {"characterCatIdle", &characterCatIdle},
-        {"characterCatTap", &characterCatTap},
-        {"characterCatMove", &characterCatMove},
-        {"clawDrop1", &clawDrop1},
-        {"clawDrop2", &clawDrop2},
-        {"clawClose", &clawClose},
-        {"spinning", &spinning},
-        {"BGMusic", &BGMusic},
-        {"congrats", &congrats},
-        {"tapOnEgg", &tapOnEgg},
-        {"fuzzletEvolve", &fuzzletEvolve},
-        {"fuzzletEvolveSuccess", &fuzzletEvolveSuccess},
-        {"fuzzletEvolveFailed", &fuzzletEvolveFailed},
-        {"skyDive", &skyDive},
-        {"BattleBGMusic", &BattleBGMusic},
-        {"fuzzletAttack1", &fuzzletAttack1},
-        {"fuzzletAttack2", &fuzzletAttack2},
-        {"fuzzletAttack3", &fuzzletAttack3},
-        {"fuzzletAttackImpact1", &fuzzletAttackImpact1},
-        {"fuzzletAttackImpact2", &fuzzletAttackImpact2},
-        {"fuzzletAttackImpact3", &fuzzletAttackImpact3},
-        {"fuzzletDie", &fuzzletDie},
-    }};
+  Clips clips() {
+#define FZ_SOUND_CLIP(n) std::pair<const char*, std::string*>{#n, &n},
+    return {{FZ_SOUND_ITEMS(FZ_SOUND_CLIP, FZ_SOUND_CLIP)}};
+#undef FZ_SOUND_CLIP
   }
-  std::array<std::pair<const char*, const std::string*>, 31> clips() const {
+  ConstClips clips() const {
     auto all = const_cast<SoundCollection*>(this)->clips();
-    std::array<std::pair<const char*, const std::string*>, 31> out;
-    for (size_t i = 0; i < all.size(); ++i) out[i] = {all[i].first, all[i].second};
+    ConstClips out;
+    for (std::size_t i = 0; i < all.size(); ++i) out[i] = {all[i].first, all[i].second};
     return out;
   }
 };

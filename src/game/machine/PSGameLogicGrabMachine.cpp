@@ -1,13 +1,15 @@
 #include "game/machine/PSGameLogicGrabMachine.h"
 
 #include "engine/core/GameObject.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/ModelPools.h"
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/UpdatedClawController.h"
 
 namespace fz {
+
+PSGameLogicGrabMachine::PSGameLogicGrabMachine(PSGameLogicHandler& logic) : logic_(&logic) {}
 
 void PSGameLogicGrabMachine::ShowWonEffect(const GrabbedPrize& prize) {
   PSGameLogicHandler* logic = logic_.get();

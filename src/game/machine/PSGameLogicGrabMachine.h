@@ -10,7 +10,7 @@ class PSGameLogicHandler;
 
 class PSGameLogicGrabMachine : public GrabMachine {
  public:
-  explicit PSGameLogicGrabMachine(PSGameLogicHandler& logic) : logic_(&logic) {}
+  explicit PSGameLogicGrabMachine(PSGameLogicHandler& logic);
 
   void ShowWonEffect(const GrabbedPrize& prize) override;
   void ShowClawBubble(const std::string& text) override;

@@ -10,7 +10,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
 #include "game/core/DataMessage.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/InputInfo.h"
 #include "game/machine/MachineCatalog.h"

@@ -10,8 +10,10 @@
 #include "engine/ui/Button.h"
 #include "game/core/MessageBus.h"
 #include "game/core/PressBackKeyController.h"
+#include "game/creatures/CreaturePorts.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
+#include "game/data/CharacterInfos.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInformation.h"
 #include "game/machine/MachineCatalog.h"
@@ -40,23 +42,24 @@ void PSGameManager::Awake() {
   gamePlayMode = GamePlayMode::Normal;
   if (PressBackKeyController* keys = PressBackKeyController::instance())
     keys->RegisterNewCallback(BackKeyHandler::Of(this, &PSGameManager::ShowQuit));
-  Handle<PSGameManager> self(this);
-  PopupPorts& ports = engine().Service<PopupPorts>();
-  ports.showPlayScreenMask = [self] { if (self) self->ShowBlockInteractionMask(); };
-  ports.hidePlayScreenMask = [self] { if (self) self->HideBlockInteractionMask(); };
+  CreaturePorts& ports = engine().Service<CreaturePorts>();
+  ports.flights.Attach(*this);
+  ports.slots.Attach(*this);
+  ports.claw.Attach(*this);
+  engine().Service<PopupPorts>().mask.Attach(*this);
   WireEffects();
 }
 
 void PSGameManager::OnDestroy() {
   if (PressBackKeyController* keys = PressBackKeyController::instance())
     keys->RemoveCurrentCallback(BackKeyHandler::Of(this, &PSGameManager::ShowQuit));
-  if (instance_.get() == this) {
-    instance_.reset();
-    if (PopupPorts* ports = engine().FindService<PopupPorts>()) {
-      ports->showPlayScreenMask = nullptr;
-      ports->hidePlayScreenMask = nullptr;
-    }
+  if (instance_.get() == this) instance_.reset();
+  if (auto* ports = engine().FindService<CreaturePorts>()) {
+    ports->flights.Detach(*this);
+    ports->slots.Detach(*this);
+    ports->claw.Detach(*this);
   }
+  if (auto* ports = engine().FindService<PopupPorts>()) ports->mask.Detach(*this);
 }
 
 const CMPlayScreenConfiguration& PSGameManager::config() const {
@@ -90,6 +93,8 @@ void PSGameManager::Update() {
 void PSGameManager::FixedUpdate() { machine().FixedUpdateInGame(time().fixedDeltaTime()); }
 
 // --- Slots ---
+
+bool PSGameManager::isClawBusy() { return !machine().allowHorizontalClawMoving(); }
 
 FuzzletInGameController* PSGameManager::GetFuzzletAtIndex(int index) const {
   if (index == 0) return fuzzlet1.get();
@@ -132,7 +137,7 @@ void PSGameManager::RefreshEquipedCharacter() {
   if (equipedCharacter) Destroy(equipedCharacter.get());
   equipedCharacter.reset();
   Transform* holder = machine().characterPlaceHolder();
-  machine().SetCharacterIsCat(info && id == kCatCharacterId);
+  machine().SetCharacterIsCat(info && id == CharacterInfos::CAT_ID);
   if (!info || !holder) {
     if (!info && DataManager::HasInstance()) Log::Warning("play screen: no character with id {} in the catalog", id);
     return;

@@ -18,6 +18,7 @@
 #include "game/core/Message.h"
 #include "game/core/MessageBus.h"
 #include "game/core/SceneLoader.h"
+#include "game/creatures/CreaturePorts.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
 #include "game/machine/PSGameManager.h"
@@ -110,6 +111,7 @@ void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
 }
 
 void PlayScreenMainUIController::Awake() {
+  engine().Service<CreaturePorts>().hud.Attach(*this);
   btnGrab->onClick.AddListener([this] { OnGrabClicked(); });
   btnBack->onClick.AddListener([this] { OnBackClicked(); });
   btnShowMenu->onClick.AddListener([this] { OnShowMenuClick(); });
@@ -119,6 +121,10 @@ void PlayScreenMainUIController::Awake() {
     if (buttons_[i]) buttons_[i]->onClick.AddListener([this, p] { OnPopupButtonClicked(p); });
     ShowIf(buttons_[i] ? &buttons_[i]->gameObject() : nullptr, Wired(p));
   }
+}
+
+void PlayScreenMainUIController::OnDestroy() {
+  if (auto* ports = engine().FindService<CreaturePorts>()) ports->hud.Detach(*this);
 }
 
 void PlayScreenMainUIController::OnEnable() {

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/render/CameraView.h"
 
 namespace fz {
 
 namespace {
-constexpr float kCameraHeight = 20.48f;  // world units the camera shows top to bottom
-
 int Shower(int quantity) { return std::clamp(3 * quantity, 40, 60); }
 }  // namespace
 
@@ -82,7 +81,7 @@ RewardFlightPlan::ExpScatter RewardFlightPlan::ExpPieceScatter(Vec3 start, float
 
 float RewardFlightPlan::HalfVisibleWidth(float screenWidth, float screenHeight) {
   if (screenHeight <= 0) return 0;
-  return screenWidth * kCameraHeight / screenHeight * 0.5f;
+  return screenWidth * CameraView::kDefaultHeight / screenHeight * 0.5f;
 }
 
 float RewardFlightPlan::ExpHomeDelay(int j, int flying) {

@@ -10,6 +10,7 @@
 // removes itself.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"

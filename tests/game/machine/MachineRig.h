@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualTimeSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/CameraView.h"
 #include "engine/ui/Layouts.h"
 #include "game/core/Message.h"
 #include "game/core/MessageBus.h"
@@ -129,11 +130,9 @@ class MachineRig {
     return done();
   }
 
-  // Reference pixels of a world point (the world camera is 20.48 units tall, centred).
-  static Vec2 Screen(Vec2 world) {
-    const float k = Input::kReferenceHeight / 20.48f;
-    return {Input::kReferenceWidth / 2 + world.x * k, Input::kReferenceHeight / 2 - world.y * k};
-  }
+  // Reference pixels of a world point as the play screen's camera (centred, default height)
+  // sees it.
+  static Vec2 Screen(Vec2 world) { return CameraView{}.WorldToScreen(world); }
   void Press(Vec2 world) {
     input().InjectPointerDown(Screen(world));
     Frames(1);

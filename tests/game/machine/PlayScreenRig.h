@@ -32,7 +32,7 @@
 #include "game/machine/PSGameManager.h"
 #include "game/machine/PlayMachinePort.h"
 #include "game/machine/PlayScreenMainUIController.h"
-#include "game/machine/PlayScreenScene.h"
+#include "game/scenes/PlayScreenScene.h"
 #include "game/services/VideoAdsManager.h"
 #include "game/ui/SharedPopups.h"
 #include "platform/ManualClock.h"

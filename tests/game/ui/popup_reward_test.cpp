@@ -131,10 +131,19 @@ TEST_F(RewardTest, WithoutHideOnClickOkayOkLeavesItOpenWithItsCallbacks) {
   EXPECT_FALSE(reward->onPopupRewardClosed);
 }
 
-TEST_F(RewardTest, AWatchedVideoDoublesThroughOnDoubleRewardAndClosesAMomentLater) {
+// The play screen's blocking mask while it lives: how many times it is up.
+struct Mask : InteractionMaskPort {
+  explicit Mask(Engine& engine) : slot(engine.Service<PopupPorts>().mask) { slot.Attach(*this); }
+  ~Mask() override { slot.Detach(*this); }
+  void ShowBlockInteractionMask() override { ++masks; }
+  void HideBlockInteractionMask() override { --masks; }
+  PortSlot<InteractionMaskPort>& slot;
   int masks = 0;
-  engine.Service<PopupPorts>().showPlayScreenMask = [&] { ++masks; };
-  engine.Service<PopupPorts>().hidePlayScreenMask = [&] { --masks; };
+};
+
+TEST_F(RewardTest, AWatchedVideoDoublesThroughOnDoubleRewardAndClosesAMomentLater) {
+  Mask mask(engine);
+  int& masks = mask.masks;
   auto ad = LoadRewardedVideo();
   Coins(true);
   EXPECT_TRUE(reward->btnDoubleReward->interactable());
@@ -155,9 +164,8 @@ TEST_F(RewardTest, AWatchedVideoDoublesThroughOnDoubleRewardAndClosesAMomentLate
 }
 
 TEST_F(RewardTest, AVideoGivenUpTakesTheMaskDownAndDoublesNothing) {
-  int masks = 0;
-  engine.Service<PopupPorts>().showPlayScreenMask = [&] { ++masks; };
-  engine.Service<PopupPorts>().hidePlayScreenMask = [&] { --masks; };
+  Mask mask(engine);
+  int& masks = mask.masks;
   auto ad = LoadRewardedVideo();
   Coins(true);
   reward->OnDoubleClicked();

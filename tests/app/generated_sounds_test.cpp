@@ -10,21 +10,12 @@
 #include <string>
 
 #include "engine/audio/WavFile.h"
+#include "game/data/SoundItems.h"
 
 namespace fz {
 namespace {
 
 const std::string kDir = std::string(FUZZLET_ASSET_DIR) + "/sfx";
-
-const char* kItems[] = {
-    "popupOpen", "popupClose", "buttonClick", "petLevelUp", "receiveCoin", "receiveGem", "receiveStone",
-    "petReceiveStar", "petMaxLevel", "characterCatIdle", "characterCatTap", "characterCatMove", "clawDrop1",
-    "clawDrop2", "clawClose", "spinning", "BGMusic", "congrats", "tapOnEgg", "fuzzletEvolve",
-    "fuzzletEvolveSuccess", "fuzzletEvolveFailed", "skyDive", "BattleBGMusic", "fuzzletAttack1",
-    "fuzzletAttack2", "fuzzletAttack3", "fuzzletAttackImpact1", "fuzzletAttackImpact2", "fuzzletAttackImpact3",
-    "fuzzletDie"};
-
-bool IsMusic(const std::string& n) { return n == "BGMusic" || n == "BattleBGMusic"; }
 
 struct Level {
   double peak = 0, rms = 0, loudest = 0;  // loudest: RMS of the loudest 0.4 s
@@ -62,24 +53,26 @@ TEST(GeneratedSounds, TheIndexListsEveryCatalogItemWithItsKind) {
   std::ifstream in(kDir + "/index.json");
   ASSERT_TRUE(in) << kDir;
   auto index = nlohmann::json::parse(in);
-  ASSERT_EQ(index["items"].size(), std::size(kItems));
-  for (const char* name : kItems) {
+  ASSERT_EQ(index["items"].size(), kSoundItems.size());
+  for (const SoundItem& item : kSoundItems) {
+    std::string name(item.name);
     ASSERT_TRUE(index["items"].contains(name)) << name;
-    EXPECT_EQ(index["items"][name]["file"], std::string(name) + ".wav");
-    EXPECT_EQ(index["items"][name]["music"].get<bool>(), IsMusic(name)) << name;
+    EXPECT_EQ(index["items"][name]["file"], name + ".wav");
+    EXPECT_EQ(index["items"][name]["music"].get<bool>(), item.music) << name;
   }
 }
 
 TEST(GeneratedSounds, EveryClipIsAudibleAndEffectsAreShorterThanThreeSeconds) {
   std::map<std::string, Level> levels;
-  for (const char* name : kItems) {
+  for (const SoundItem& item : kSoundItems) {
+    std::string name(item.name);
     SCOPED_TRACE(name);
     std::string why;
     auto w = WavFile::Read(kDir + "/" + name + ".wav", &why);
     ASSERT_TRUE(w) << why;
     EXPECT_EQ(w->sampleRate, 44100);
     EXPECT_EQ(w->bitsPerSample, 16);
-    if (IsMusic(name)) {
+    if (item.music) {
       EXPECT_GE(w->seconds(), 16.0);
       EXPECT_LE(w->seconds(), 30.0);
     } else {
@@ -100,7 +93,9 @@ TEST(GeneratedSounds, EveryClipIsAudibleAndEffectsAreShorterThanThreeSeconds) {
 }
 
 TEST(GeneratedSounds, MusicLoopsWithoutAJumpAtTheSeam) {
-  for (const char* name : {"BGMusic", "BattleBGMusic"}) {
+  for (const SoundItem& item : kSoundItems) {
+    if (!item.music) continue;
+    std::string name(item.name);
     SCOPED_TRACE(name);
     auto w = WavFile::Read(kDir + "/" + name + ".wav");
     ASSERT_TRUE(w);

@@ -1,4 +1,4 @@
-#include "game/Game.h"
+#include "game/scenes/Game.h"
 
 #include <memory>
 
@@ -6,11 +6,11 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Layouts.h"
 #include "game/core/CorePorts.h"
-#include "game/core/ForwardScreenController.h"
-#include "game/core/StartupScenes.h"
+#include "game/scenes/ForwardScreenController.h"
+#include "game/scenes/StartupScenes.h"
 #include "game/data/DataManager.h"
-#include "game/data/DataManagerPort.h"
-#include "game/machine/PlayScreenScene.h"
+#include "game/scenes/DataManagerPort.h"
+#include "game/scenes/PlayScreenScene.h"
 #include "platform/PlatformServices.h"
 
 namespace fz {
