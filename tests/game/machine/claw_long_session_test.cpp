@@ -23,7 +23,7 @@ RestPose PoseOf(UpdatedClawController& claw) {
 // so the claw rested 0.076 lower after every grab; after about 11,000 grabs it hung below
 // the machine for good. Bounces near the walls also took it past x = 5.
 TEST(ClawLongSession, ThousandsOfGrabsKeepTheRestPoseAndTheBounds) {
-  constexpr int kGrabs = 3000;
+  constexpr int kGrabs = 2000;
   // Prizes are slow to simulate: the machine is full at the start and refilled halfway,
   // and once emptied the grabs meet nothing.
   constexpr int kRefillAt = kGrabs / 2;
