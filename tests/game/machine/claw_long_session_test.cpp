@@ -9,6 +9,18 @@
 namespace fz::test {
 namespace {
 
+// The sanitizers look for memory faults, not drift: their build plays a shorter session.
+#if defined(__has_feature)
+#define FZ_HAS_FEATURE(x) __has_feature(x)
+#else
+#define FZ_HAS_FEATURE(x) 0
+#endif
+#if FZ_HAS_FEATURE(address_sanitizer)
+constexpr int kGrabs = 500;
+#else
+constexpr int kGrabs = 2000;
+#endif
+
 struct RestPose {
   Vec3 claw, body, holder;
   bool operator==(const RestPose&) const = default;
@@ -23,7 +35,6 @@ RestPose PoseOf(UpdatedClawController& claw) {
 // so the claw rested 0.076 lower after every grab; after about 11,000 grabs it hung below
 // the machine for good. Bounces near the walls also took it past x = 5.
 TEST(ClawLongSession, ThousandsOfGrabsKeepTheRestPoseAndTheBounds) {
-  constexpr int kGrabs = 2000;
   // Prizes are slow to simulate: the machine is full at the start and refilled halfway,
   // and once emptied the grabs meet nothing.
   constexpr int kRefillAt = kGrabs / 2;
@@ -60,8 +71,8 @@ TEST(ClawLongSession, ThousandsOfGrabsKeepTheRestPoseAndTheBounds) {
   }
   rig.engine().RemoveHook(hook);
   EXPECT_EQ(outOfBounds, 0) << "frames with the claw outside its bounds; worst x " << worstX;
-  std::printf("rest pose: first claw (%.4f, %.4f), last claw (%.4f, %.4f), body y %.4f -> %.4f\n", first.claw.x,
-              first.claw.y, last.claw.x, last.claw.y, first.body.y, last.body.y);
+  std::printf("rest pose over %d grabs: first claw (%.4f, %.4f), last claw (%.4f, %.4f), body y %.4f -> %.4f\n",
+              kGrabs, first.claw.x, first.claw.y, last.claw.x, last.claw.y, first.body.y, last.body.y);
 }
 
 }  // namespace
