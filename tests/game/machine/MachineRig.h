@@ -1,6 +1,6 @@
 #pragma once
 // A play screen for tests: the real catalog, the "PlayScreen" scene on a manual clock with
-// a seeded Random, every game static reset around it (the test player, set up on request), recorded sounds and a bus whose budget clock never moves (so delivery
+// a seeded Random, every game static reset around it (the test player, set up on request, with a hand-made save if given), recorded sounds and a bus whose budget clock never moves (so delivery
 // never depends on the machine's speed). Helpers drive it the way a player would.
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ class MachineRig {
       setup.deviceClock = &player_.now;  // one clock for both
       setup.stopwatch = &busClock_;
       DataManager::SetUp(setup);
-      if (!o.save.empty()) dir_.Write("PlayerInfo.dat", SaveFile::Scramble(o.save, DataManager::DEFAULT_PASS_PHRASE));
+      if (!o.save.empty()) player_.dir.Write("PlayerInfo.dat", SaveFile::Scramble(o.save, DataManager::DEFAULT_PASS_PHRASE));
       DataManager::Instance();
     }
     engine_.Service<AnimatorSystem>().SetAssetDir(FUZZLET_ASSET_DIR);
