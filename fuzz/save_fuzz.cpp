@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/GameStatics.h"
 #include "engine/core/Log.h"
 #include "engine/core/ManualTimeSource.h"
 #include "engine/core/Random.h"
@@ -124,7 +125,7 @@ void StartFromDisk(const std::string& file, bool asBackupToo, const GameCatalog&
   Random random(seed);
   SettingsStore settings;
   ManualTimeSource stopwatch;
-  DataManager::ResetForTest();
+  GameStatics::ResetForTest();
   DataManagerSetup setup;
   setup.internalFilesDirectory = [] { return std::optional<std::string>(dir); };
   setup.persistentDataDirectory = dir;
@@ -142,7 +143,7 @@ void StartFromDisk(const std::string& file, bool asBackupToo, const GameCatalog&
   // The start always leaves a readable save behind.
   std::string why;
   Check(SaveFile::Read(dir + DataManager::SAVE_FILE, DataManager::PassPhrase(), &why) != nullptr);
-  DataManager::ResetForTest();
+  GameStatics::ResetForTest();
 }
 
 // What start-up and the first screens do with a loaded player, guarded as Init guards.
