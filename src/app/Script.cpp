@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -27,36 +28,92 @@ bool JsonValue(const std::string& text, nlohmann::json* out) {
   return !out->is_discarded();
 }
 
-// Reads "PATH OP VALUE" or "active NAME" / "inactive NAME" from words[from..to).
+bool PathOnly(const std::string& word, ScriptExpr* out, std::string* why) {
+  std::string inner;
+  auto e = ScriptExpr::Parse(word, &inner);
+  if (!e || !e->isPath()) {
+    *why = "'" + word + "' is not a path";
+    return false;
+  }
+  *out = std::move(*e);
+  return true;
+}
+
+// Reads a condition from words[from..to).
 bool Condition(const std::vector<std::string>& w, size_t from, size_t to, ScriptCondition* c, std::string* why) {
+  using Kind = ScriptCondition::Kind;
   c->text = Join(w, from, to);
-  if (to - from == 2 && (w[from] == "active" || w[from] == "inactive")) {
-    c->kind = w[from] == "active" ? ScriptCondition::Kind::Active : ScriptCondition::Kind::Inactive;
+  size_t n = to - from;
+  const std::string& first = n ? w[from] : "";
+  if (n == 2 && (first == "active" || first == "inactive")) {
+    c->kind = first == "active" ? Kind::Active : Kind::Inactive;
     c->path = w[from + 1];
     return true;
   }
-  if (to - from < 3) {
-    *why = "expected PATH OP VALUE, 'active NAME' or 'inactive NAME'";
+  if (n == 2 && (first == "missing" || first == "present")) {
+    c->kind = first == "missing" ? Kind::Missing : Kind::Present;
+    c->path = w[from + 1];
+    return PathOnly(c->path, &c->left, why);
+  }
+  size_t at = from;
+  if (first == "any") {
+    if (n < 4 || w[from + 2] != "contains") {
+      *why = "expected 'any PATH contains VALUE'";
+      return false;
+    }
+    c->kind = Kind::Any;
+    c->op = "contains";
+    c->path = w[from + 1];
+    if (!PathOnly(c->path, &c->left, why)) return false;
+    at = from + 3;
+  } else {
+    if (n < 3) {
+      *why = "expected PATH OP VALUE, 'active NAME' or 'inactive NAME'";
+      return false;
+    }
+    c->kind = Kind::Compare;
+    c->path = w[from];
+    c->op = w[from + 1];
+    if (!Script::IsCompareOp(c->op)) {
+      *why = "unknown comparison '" + c->op + "' (use == != < <= > >= contains in)";
+      return false;
+    }
+    auto left = ScriptExpr::Parse(c->path, why);
+    if (!left) return false;
+    if (left->isLiteral()) {
+      *why = "the left side '" + c->path + "' must be a path or len(PATH)";
+      return false;
+    }
+    c->left = std::move(*left);
+    at = from + 2;
+  }
+  std::string rhs = Join(w, at, to);
+  auto right = ScriptExpr::Parse(rhs, why);
+  if (!right) {
+    *why = "the value '" + rhs + "': " + *why;
     return false;
   }
-  c->kind = ScriptCondition::Kind::Compare;
-  c->path = w[from];
-  c->op = w[from + 1];
-  if (!Script::IsCompareOp(c->op)) {
-    *why = "unknown comparison '" + c->op + "' (use == != < <= > >= contains)";
+  c->right = std::move(*right);
+  if (c->right.isLiteral()) c->value = c->right.terms[0].value;
+  if (c->op == "in" && c->right.isLiteral() && !c->value.is_array() && !c->value.is_string()) {
+    *why = "'in' takes a list: in [a, b, c]";
     return false;
   }
-  if (!JsonValue(Join(w, from + 2, to), &c->value)) {
-    *why = "the value '" + Join(w, from + 2, to) + "' is not JSON";
-    return false;
-  }
+  return true;
+}
+
+bool Name(const std::string& s) {
+  if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+  for (char ch : s)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
   return true;
 }
 
 }  // namespace
 
 bool Script::IsCompareOp(const std::string& op) {
-  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains";
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains" ||
+         op == "in";
 }
 
 std::vector<std::string> Script::Words(const std::string& line) {
@@ -148,7 +205,8 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
     } else if (cmd == "expect") {
       l.op = ScriptOp::Expect;
       if (!Condition(w, 1, w.size(), &l.condition, &why)) return fail(why);
-      if (l.condition.kind != ScriptCondition::Kind::Compare) return fail("expect takes PATH OP VALUE");
+      if (l.condition.kind == ScriptCondition::Kind::Active || l.condition.kind == ScriptCondition::Kind::Inactive)
+        return fail("expect takes PATH OP VALUE");
     } else if (cmd == "click" || cmd == "key" || cmd == "dump" || cmd == "screenshot") {
       if (w.size() != 2) return fail("'" + cmd + "' takes one name");
       l.op = cmd == "click" ? ScriptOp::Click : cmd == "key" ? ScriptOp::Key : cmd == "dump" ? ScriptOp::Dump
@@ -168,6 +226,17 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
       l.op = ScriptOp::Set;
       l.name = w[1];
       if (!JsonValue(Join(w, 2, w.size()), &l.value)) return fail("the value is not JSON");
+    } else if (cmd == "remember") {
+      if (w.size() < 2 || w.size() > 3 || !Name(w[1]))
+        return fail("'remember' takes NAME and an optional PATH");
+      l.op = ScriptOp::Remember;
+      l.name = w[1];
+      if (w.size() == 3) {
+        ScriptExpr path;
+        if (!PathOnly(w[2], &path, &why)) return fail(why);
+        l.condition.left = path;
+        l.condition.path = w[2];
+      }
     } else if (cmd == "log") {
       l.op = ScriptOp::Log;
       size_t at = raw.find("log");

@@ -6,19 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptExpr.h"
+
 namespace fz {
 
 enum class ScriptOp {
   Frames, Wait, Until, Tap, Press, Move, Release, Drag, Click, Key, Clock, Pause, Resume,
-  Set, Dump, Screenshot, Expect, Log
+  Set, Dump, Screenshot, Expect, Log, Remember
 };
 
-// PATH OP VALUE, or active/inactive NAME.
+// LEFT OP RIGHT (OP one of == != < <= > >= contains in), active/inactive NAME,
+// missing/present PATH, or any PATH contains RIGHT.
 struct ScriptCondition {
-  enum class Kind { Compare, Active, Inactive } kind = Kind::Compare;
-  std::string path;  // or the object's name
+  enum class Kind { Compare, Active, Inactive, Missing, Present, Any } kind = Kind::Compare;
+  std::string path;  // the left side as written, or the object's name
   std::string op;
-  nlohmann::json value;
+  nlohmann::json value;  // the right side when it is a plain value
+  ScriptExpr left, right;
   std::string text;  // as written, for messages
 };
 

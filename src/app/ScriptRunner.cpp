@@ -31,6 +31,7 @@ bool ScriptRunner::Compare(const nlohmann::json& a, const std::string& op, const
     if (a.is_object() && e.is_string()) return a.contains(e.get<std::string>());
     return false;
   }
+  if (op == "in") return Compare(e, "contains", a);
   bool numbers = a.is_number() && e.is_number();
   bool strings = a.is_string() && e.is_string();
   if (!numbers && !strings) return false;
@@ -41,20 +42,53 @@ bool ScriptRunner::Compare(const nlohmann::json& a, const std::string& op, const
   return false;
 }
 
+ScriptExpr::Resolver ScriptRunner::ResolverOver(const nlohmann::json& state) const {
+  // A remembered name is a root of its own; every other path reads the live state.
+  return [this, &state](const std::vector<JsonPath::Step>& steps) -> const nlohmann::json* {
+    if (!steps.empty() && steps[0].kind == JsonPath::Step::Kind::Key) {
+      auto it = remembered_.find(steps[0].key);
+      if (it != remembered_.end())
+        return JsonPath::Find(it->second, std::vector<JsonPath::Step>(steps.begin() + 1, steps.end()));
+    }
+    return JsonPath::Find(state, steps);
+  };
+}
+
 bool ScriptRunner::Holds(const ScriptCondition& c, std::string* actual) {
-  if (c.kind != ScriptCondition::Kind::Compare) {
+  using Kind = ScriptCondition::Kind;
+  std::string ignored;
+  std::string& out = actual ? *actual : ignored;
+  if (c.kind == Kind::Active || c.kind == Kind::Inactive) {
     bool on = host_.IsActive(c.path);
-    if (actual) *actual = on ? "active" : "inactive";
-    return on == (c.kind == ScriptCondition::Kind::Active);
+    out = on ? "active" : "inactive";
+    return on == (c.kind == Kind::Active);
   }
   nlohmann::json state = host_.State();
-  const nlohmann::json* found = JsonPath::Find(state, c.path);
-  if (!found) {
-    if (actual) *actual = "(missing)";
+  auto resolve = ResolverOver(state);
+  std::string why;
+  auto left = c.left.Evaluate(resolve, &why);
+  if (c.kind == Kind::Missing || c.kind == Kind::Present) {
+    out = left ? left->dump() : "(missing)";
+    return left.has_value() == (c.kind == Kind::Present);
+  }
+  if (!left) {
+    out = c.left.isPath() ? "(missing)" : "(" + why + ")";
     return false;
   }
-  if (actual) *actual = found->dump();
-  return Compare(*found, c.op, c.value);
+  out = left->dump();
+  auto right = c.right.Evaluate(resolve, &why);
+  if (!right) {
+    out += " (right side: " + why + ")";
+    return false;
+  }
+  if (!c.right.isLiteral()) out += ", expected " + right->dump();
+  if (c.kind == Kind::Any) {
+    if (!left->is_array()) return false;
+    for (auto& x : *left)
+      if (x == *right || Compare(x, "contains", *right)) return true;
+    return false;
+  }
+  return Compare(*left, c.op, *right);
 }
 
 bool ScriptRunner::WriteJson(const std::string& file, const nlohmann::json& j, std::string* error) {
@@ -149,6 +183,17 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
         std::string actual;
         if (!Holds(l.condition, &actual))
           return failed(l, fmt::format("expect {} failed: actual {}", l.condition.text, actual));
+        break;
+      }
+      case ScriptOp::Remember: {
+        nlohmann::json state = host_.State();
+        if (l.condition.path.empty()) {
+          remembered_[l.name] = std::move(state);
+          break;
+        }
+        const nlohmann::json* part = ResolverOver(state)(l.condition.left.terms[0].steps);
+        if (!part) return failed(l, "remember " + l.name + ": " + l.condition.path + " is missing");
+        remembered_[l.name] = *part;
         break;
       }
       case ScriptOp::Log: fmt::print("{}\n", l.name); std::fflush(stdout); break;

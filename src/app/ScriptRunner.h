@@ -2,6 +2,7 @@
 // Runs a parsed script against a host, frame by frame. Run returns 0 when every expect and
 // until held and 1 at the first that did not (the message names the line, what was expected
 // and the actual value). Game time moves only through the script's commands.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ class ScriptRunner {
  private:
   void Frames(long long n);
   bool WriteJson(const std::string& file, const nlohmann::json& j, std::string* error);
+  ScriptExpr::Resolver ResolverOver(const nlohmann::json& state) const;
   ScriptHost& host_;
+  std::map<std::string, nlohmann::json> remembered_;  // "remember NAME": copies of the state
 };
 
 }  // namespace fz
