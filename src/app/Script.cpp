@@ -146,7 +146,7 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
   static const std::map<std::string, std::pair<ScriptOp, int>> kNumeric = {
       {"frames", {ScriptOp::Frames, 1}}, {"wait", {ScriptOp::Wait, 1}},   {"tap", {ScriptOp::Tap, 2}},
       {"press", {ScriptOp::Press, 2}},   {"move", {ScriptOp::Move, 2}},   {"release", {ScriptOp::Release, 2}},
-      {"drag", {ScriptOp::Drag, 5}},
+      {"drag", {ScriptOp::Drag, 5}},     {"scroll", {ScriptOp::Scroll, 2}},
   };
   std::vector<ScriptLine> lines;
   size_t pos = 0;
@@ -207,6 +207,16 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
       if (!Condition(w, 1, w.size(), &l.condition, &why)) return fail(why);
       if (l.condition.kind == ScriptCondition::Kind::Active || l.condition.kind == ScriptCondition::Kind::Inactive)
         return fail("expect takes PATH OP VALUE");
+    } else if (cmd == "hold") {
+      double v;
+      if (w.size() != 3 || !Number(w[2], &v) || v < 0) return fail("'hold' takes a key NAME and SECONDS");
+      l.op = ScriptOp::Hold;
+      l.name = w[1];
+      l.numbers.push_back(v);
+    } else if (cmd == "keydown" || cmd == "keyup") {
+      if (w.size() != 2) return fail("'" + cmd + "' takes one name");
+      l.op = cmd == "keydown" ? ScriptOp::KeyDown : ScriptOp::KeyUp;
+      l.name = w[1];
     } else if (cmd == "click" || cmd == "key" || cmd == "dump" || cmd == "screenshot") {
       if (w.size() != 2) return fail("'" + cmd + "' takes one name");
       l.op = cmd == "click" ? ScriptOp::Click : cmd == "key" ? ScriptOp::Key : cmd == "dump" ? ScriptOp::Dump

@@ -12,7 +12,7 @@ namespace fz {
 
 enum class ScriptOp {
   Frames, Wait, Until, Tap, Press, Move, Release, Drag, Click, Key, Clock, Pause, Resume,
-  Set, Dump, Screenshot, Expect, Log, Remember
+  Set, Dump, Screenshot, Expect, Log, Remember, KeyDown, KeyUp, Hold, Scroll
 };
 
 // LEFT OP RIGHT (OP one of == != < <= > >= contains in), active/inactive NAME,

@@ -157,15 +157,26 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
         Frames(1);
         break;
       }
-      case ScriptOp::Key: {
+      case ScriptOp::Key:
+      case ScriptOp::KeyDown:
+      case ScriptOp::KeyUp:
+      case ScriptOp::Hold: {
         Key k;
         if (!Input::KeyFromName(l.name, &k)) return failed(l, fmt::format("unknown key '{}'", l.name));
-        in.InjectKey(k, true);
-        Frames(1);
-        in.InjectKey(k, false);
-        Frames(1);
+        if (l.op != ScriptOp::KeyUp) {
+          in.InjectKey(k, true);
+          Frames(l.op == ScriptOp::Hold ? std::max<long long>(1, FramesFor(n[0])) : 1);
+        }
+        if (l.op != ScriptOp::KeyDown) {
+          in.InjectKey(k, false);
+          Frames(1);
+        }
         break;
       }
+      case ScriptOp::Scroll:
+        in.InjectScroll({static_cast<float>(n[0]), static_cast<float>(n[1])});
+        Frames(1);
+        break;
       case ScriptOp::Clock: host_.AdvanceClocks(n[0]); break;
       case ScriptOp::Pause: host_.Pause(true); break;
       case ScriptOp::Resume: host_.Pause(false); break;

@@ -33,6 +33,11 @@ TEST(ScriptParseTest, BadLinesAreRefusedNamingTheLine) {
       {"expect any 5 contains \"x\"", "'5' is not a path"},
       {"expect prizes[-] == 1", "'prizes[-]' is not a value, a path or len(PATH)"},
       {"\n\nremember", "script line 3: 'remember' takes NAME and an optional PATH"},
+      {"hold Space", "script line 1: 'hold' takes a key NAME and SECONDS"},
+      {"hold Space -1", "'hold' takes a key NAME and SECONDS"},
+      {"keydown", "'keydown' takes one name"},
+      {"keyup Space Enter", "'keyup' takes one name"},
+      {"scroll 10", "'scroll' takes 2 number(s)"},
       {"remember old.x", "'remember' takes NAME and an optional PATH"},
       {"remember old data..x", "'data..x' is not a path"},
       {"expect active btnGrab", "expect takes PATH OP VALUE"},
@@ -243,6 +248,7 @@ TEST(ScriptRunnerTest, TimeMovesOnlyThroughCommands) {
   const Case cases[] = {
       {"frames 7", 7}, {"wait 1", 60}, {"wait 0.01", 1}, {"tap 10 10", 2},
       {"drag 0 0 100 100 0.5", 32}, {"key Escape", 2}, {"click btnGrab", 2}, {"clock +60\npause\nresume", 0},
+      {"keydown Space", 1}, {"keyup Space", 1}, {"hold Space 0.5", 31}, {"scroll 0 120", 1},
   };
   for (const Case& c : cases) {
     FakeHost host;
@@ -261,6 +267,8 @@ TEST(ScriptRunnerTest, FailuresNameTheLineTheExpectationAndTheActualValue) {
       {"until inactive btnGrab 0.1", "did not hold within 0.1 s (actual active)"},
       {"click btnNope", "script line 1: click btnNope: no active object of that name"},
       {"key Banana", "unknown key 'Banana'"},
+      {"hold Banana 1", "unknown key 'Banana'"},
+      {"frames 1\nkeydown Nope", "script line 2: unknown key 'Nope'"},
       {"set data.gold 1\nset data.gold.x 1", "script line 2: set data.gold.x"},
       {"screenshot a.png", "screenshot: no"},
       {"set data.gold 3\nremember old data\nset data.gold 4\nexpect data.gold == old.gold + 2",
@@ -298,6 +306,26 @@ TEST(ScriptRunnerTest, TapReachesInputAsDownThenUpOnTheNextFrame) {
   EXPECT_EQ(host.input().pointerPosition(), (Vec2{100, 200}));
   EXPECT_EQ(host.pauses, (std::vector<bool>{true, false}));
   EXPECT_DOUBLE_EQ(host.clockMoved, 5);
+}
+
+TEST(ScriptRunnerTest, KeysHeldAndWheelTurnsReachInput) {
+  FakeHost host;
+  struct Watch : Component {
+    std::vector<std::string>* seen;
+    void Update() override {
+      Input& in = engine().Service<Input>();
+      if (in.GetKeyDown(Key::Space)) seen->push_back("down");
+      if (in.GetKey(Key::Space)) seen->push_back("held");
+      if (in.GetKeyUp(Key::Space)) seen->push_back("up");
+      if (in.scrollDelta().y != 0) seen->push_back("wheel " + std::to_string(static_cast<int>(in.scrollDelta().y)));
+    }
+  };
+  std::vector<std::string> seen;
+  host.engine.CreateGameObject("w")->AddComponent<Watch>()->seen = &seen;
+  std::string msg;
+  ASSERT_EQ(RunText(host, "hold Space 0.05\nkeydown Space\nframes 1\nkeyup Space\nscroll 0 -40", &msg), 0) << msg;
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "held", "held", "held", "up", "down", "held", "held", "up",
+                                            "wheel -40"}));
 }
 
 TEST(ScriptRunnerTest, RememberedCopiesAndNewConditionsHold) {
