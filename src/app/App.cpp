@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -42,7 +43,8 @@ bool WriteState(const std::string& file, const nlohmann::json& state) {
 }
 }  // namespace
 
-int App::Run(const Options& o) {
+int App::Run(const Options& given) {
+  Options o = given;
   if (o.help) {
     fmt::print("{}", CommandLine::Usage());
     return 0;
@@ -55,7 +57,9 @@ int App::Run(const Options& o) {
     fmt::print(stderr, "fuzzlet: --script runs headless: add --headless\n");
     return 2;
   }
+  Paths paths = Paths::Resolve(o.dataDir);
   std::vector<ScriptLine> script;
+  std::string scriptDir;
   if (o.script) {
     auto text = Files::Read(*o.script);
     if (!text) {
@@ -63,15 +67,16 @@ int App::Run(const Options& o) {
       return 2;
     }
     std::string why;
-    auto parsed = Script::Parse(*text, &why);
-    if (!parsed) {
+    auto parsed = Script::Parse(*text, &why, {{"DATA_DIR", paths.dataDir}});
+    if (!parsed || !CommandLine::ApplyScriptArgs(&o, Script::Args(*text), &why)) {
       fmt::print(stderr, "fuzzlet: {}\n", why);
       return 2;
     }
     script = std::move(*parsed);
+    std::error_code ec;
+    scriptDir = std::filesystem::absolute(*o.script, ec).parent_path().string();
   }
 
-  Paths paths = Paths::Resolve(o.dataDir);
   std::string failed;
   if (!paths.Create(&failed)) {
     fmt::print(stderr, "fuzzlet: cannot create the directory {}\n", failed);
@@ -154,6 +159,7 @@ int App::Run(const Options& o) {
   if (o.script) {
     std::string message;
     ScriptRunner runner(host);
+    runner.SetBaseDir(scriptDir);
     code = runner.Run(script, &message);
     if (code != 0) fmt::print(stderr, "fuzzlet: {}\n", message);
   } else {

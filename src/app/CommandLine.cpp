@@ -84,11 +84,32 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
     } else if (a == "--ads") {
       if (!value(&v) || (v != "demo" && v != "off" && v != "instant")) return fail("--ads needs demo, off or instant");
       o.ads = v;
+      o.adsGiven = true;
     } else {
       return fail("unknown option '" + a + "'");
     }
   }
   return o;
+}
+
+bool CommandLine::ApplyScriptArgs(Options* o, const std::vector<std::string>& words, std::string* error) {
+  for (const std::string& w : words)
+    if (w.rfind("--", 0) == 0 && w != "--scene" && w != "--ads" && w != "--seed") {
+      if (error) *error = "'# args:' takes only --scene, --ads and --seed, not " + w;
+      return false;
+    }
+  auto own = Parse(words, error);
+  if (!own) {
+    if (error) *error = "'# args:' " + *error;
+    return false;
+  }
+  if (!o->scene) o->scene = own->scene;
+  if (!o->adsGiven && own->adsGiven) o->ads = own->ads;
+  if (!o->seedGiven && own->seedGiven) {
+    o->seed = own->seed;
+    o->seedGiven = true;
+  }
+  return true;
 }
 
 }  // namespace fz

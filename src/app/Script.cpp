@@ -102,6 +102,29 @@ bool Condition(const std::vector<std::string>& w, size_t from, size_t to, Script
   return true;
 }
 
+std::string Expand(const std::string& s, const std::map<std::string, std::string>& vars, std::string* unknown) {
+  std::string out;
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t at = s.find("${", i);
+    size_t close = at == std::string::npos ? at : s.find('}', at);
+    if (close == std::string::npos) {
+      out += s.substr(i);
+      break;
+    }
+    out += s.substr(i, at - i);
+    std::string name = s.substr(at + 2, close - at - 2);
+    auto it = vars.find(name);
+    if (it == vars.end()) {
+      if (unknown->empty()) *unknown = name;
+    } else {
+      out += it->second;
+    }
+    i = close + 1;
+  }
+  return out;
+}
+
 bool Name(const std::string& s) {
   if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
   for (char ch : s)
@@ -142,7 +165,23 @@ std::vector<std::string> Script::Words(const std::string& line) {
   return out;
 }
 
-std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, std::string* error) {
+std::vector<std::string> Script::Args(const std::string& text) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t nl = text.find('\n', pos);
+    if (nl == std::string::npos) nl = text.size();
+    std::string line = text.substr(pos, nl - pos);
+    pos = nl + 1;
+    if (line.rfind("# args:", 0) == 0) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return Words(line.substr(7));
+    }
+  }
+  return {};
+}
+
+std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, std::string* error,
+                                                     const std::map<std::string, std::string>& vars) {
   static const std::map<std::string, std::pair<ScriptOp, int>> kNumeric = {
       {"frames", {ScriptOp::Frames, 1}}, {"wait", {ScriptOp::Wait, 1}},   {"tap", {ScriptOp::Tap, 2}},
       {"press", {ScriptOp::Press, 2}},   {"move", {ScriptOp::Move, 2}},   {"release", {ScriptOp::Release, 2}},
@@ -174,6 +213,11 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
       if (error) *error = "script line " + std::to_string(number) + ": " + reason + ": " + raw;
       return std::nullopt;
     };
+    // Expanded word by word, so that a value with spaces stays one word.
+    std::string unknown;
+    for (auto& word : w) word = Expand(word, vars, &unknown);
+    raw = Expand(raw, vars, &unknown);
+    if (!unknown.empty()) return fail("unknown ${" + unknown + "}");
     const std::string& cmd = w[0];
     if (auto it = kNumeric.find(cmd); it != kNumeric.end()) {
       l.op = it->second.first;

@@ -1,6 +1,7 @@
 #pragma once
 // A parsed script of the headless runner: one command a line, checked when read so that a
 // bad script fails before anything runs (exit 2, naming the line).
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -39,8 +40,12 @@ struct ScriptLine {
 
 class Script {
  public:
-  // Parses a whole script; nullopt with "script line N: ..." in *error.
-  static std::optional<std::vector<ScriptLine>> Parse(const std::string& text, std::string* error);
+  // Parses a whole script; nullopt with "script line N: ..." in *error. "${NAME}" in a
+  // command's words expands to vars' NAME (DATA_DIR: the data directory).
+  static std::optional<std::vector<ScriptLine>> Parse(const std::string& text, std::string* error,
+                                                      const std::map<std::string, std::string>& vars = {});
+  // The words of the script's first "# args:" line (empty when it has none).
+  static std::vector<std::string> Args(const std::string& text);
   // Splits a line into words, keeping double-quoted runs (with their quotes) whole.
   static std::vector<std::string> Words(const std::string& line);
   static bool IsCompareOp(const std::string& op);

@@ -91,6 +91,11 @@ bool ScriptRunner::Holds(const ScriptCondition& c, std::string* actual) {
   return Compare(*left, c.op, *right);
 }
 
+std::string ScriptRunner::Resolve(const std::string& file) const {
+  if (baseDir_.empty() || file.empty() || file[0] == '/') return file;
+  return baseDir_ + "/" + file;
+}
+
 bool ScriptRunner::WriteJson(const std::string& file, const nlohmann::json& j, std::string* error) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << j.dump(2) << "\n";
@@ -184,11 +189,11 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
         if (!host_.SetValue(l.name, l.value, &err)) return failed(l, "set " + l.name + ": " + err);
         break;
       case ScriptOp::Dump:
-        if (!WriteJson(l.name, host_.State(), &err)) return failed(l, err);
+        if (!WriteJson(Resolve(l.name), host_.State(), &err)) return failed(l, err);
         host_.MarkDumped();
         break;
       case ScriptOp::Screenshot:
-        if (!host_.Screenshot(l.name, &err)) return failed(l, "screenshot: " + err);
+        if (!host_.Screenshot(Resolve(l.name), &err)) return failed(l, "screenshot: " + err);
         break;
       case ScriptOp::Expect: {
         std::string actual;

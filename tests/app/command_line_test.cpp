@@ -46,5 +46,38 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
   }
 }
 
+TEST(CommandLineTest, AScriptsArgsFillOnlyWhatTheCommandLineLeftOut) {
+  struct Case {
+    std::vector<std::string> line, script;
+    const char* scene;
+    const char* ads;
+    uint64_t seed;
+    const char* error;  // empty when accepted
+  };
+  const Case cases[] = {
+      {{}, {"--scene", "PlayScreen", "--ads", "off", "--seed", "7"}, "PlayScreen", "off", 7, ""},
+      {{"--scene", "Story", "--ads", "instant", "--seed", "3"}, {"--scene", "PlayScreen", "--ads", "off", "--seed", "7"},
+       "Story", "instant", 3, ""},
+      {{"--seed", "3"}, {"--ads", "off"}, "", "off", 3, ""},
+      {{}, {"--frames", "10"}, "", "demo", 20261223, "'# args:' takes only --scene, --ads and --seed, not --frames"},
+      {{}, {"--ads", "loud"}, "", "demo", 20261223, "'# args:' --ads needs"},
+      {{}, {"stray"}, "", "demo", 20261223, "'# args:' unknown option 'stray'"},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    auto o = CommandLine::Parse(c.line, &err);
+    ASSERT_TRUE(o) << err;
+    bool ok = CommandLine::ApplyScriptArgs(&*o, c.script, &err);
+    EXPECT_EQ(ok, std::string(c.error).empty()) << err;
+    if (!ok) {
+      EXPECT_NE(err.find(c.error), std::string::npos) << err;
+      continue;
+    }
+    EXPECT_EQ(o->scene.value_or(""), c.scene);
+    EXPECT_EQ(o->ads, c.ads);
+    EXPECT_EQ(o->seed, c.seed);
+  }
+}
+
 }  // namespace
 }  // namespace fz

@@ -132,6 +132,20 @@ TEST(ScriptParseTest, ExpressionsOnBothSides) {
   EXPECT_EQ((*until)[0].condition.right.text, "old.gold + 5");
 }
 
+TEST(ScriptParseTest, ArgsLineAndDataDirExpansion) {
+  const std::string text = "# A run.\n# args: --scene PlayScreen --ads off\n# args: --seed 2\n"
+                           "dump ${DATA_DIR}/state.json\nlog in ${DATA_DIR}\n";
+  EXPECT_EQ(Script::Args(text), (std::vector<std::string>{"--scene", "PlayScreen", "--ads", "off"}));
+  EXPECT_TRUE(Script::Args("frames 1\n").empty());
+  std::string err;
+  auto lines = Script::Parse(text, &err, {{"DATA_DIR", "/tmp/my data"}});
+  ASSERT_TRUE(lines) << err;
+  EXPECT_EQ((*lines)[0].name, "/tmp/my data/state.json");  // one word, spaces and all
+  EXPECT_EQ((*lines)[1].name, "in /tmp/my data");
+  EXPECT_FALSE(Script::Parse("frames 1\ndump ${HOME}/x.json", &err, {{"DATA_DIR", "/d"}}));
+  EXPECT_NE(err.find("script line 2: unknown ${HOME}"), std::string::npos) << err;
+}
+
 TEST(ScriptExprTest, EvaluatesPathsLengthsAndArithmetic) {
   auto state = nlohmann::json::parse(
       R"({"gold": 7, "half": 1.5, "name": "Bo", "word": "héllo", "list": [1, 2, 3], "obj": {"a": 1, "b": 2}})");
@@ -306,6 +320,16 @@ TEST(ScriptRunnerTest, TapReachesInputAsDownThenUpOnTheNextFrame) {
   EXPECT_EQ(host.input().pointerPosition(), (Vec2{100, 200}));
   EXPECT_EQ(host.pauses, (std::vector<bool>{true, false}));
   EXPECT_DOUBLE_EQ(host.clockMoved, 5);
+}
+
+TEST(ScriptRunnerTest, RelativeFilesAreTakenFromTheScriptsFolder) {
+  FakeHost host;
+  ScriptRunner runner(host);
+  EXPECT_EQ(runner.Resolve("a.png"), "a.png");
+  runner.SetBaseDir("/tmp/scripts");
+  EXPECT_EQ(runner.Resolve("a.png"), "/tmp/scripts/a.png");
+  EXPECT_EQ(runner.Resolve("out/a.json"), "/tmp/scripts/out/a.json");
+  EXPECT_EQ(runner.Resolve("/abs/a.png"), "/abs/a.png");
 }
 
 TEST(ScriptRunnerTest, KeysHeldAndWheelTurnsReachInput) {
