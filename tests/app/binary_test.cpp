@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/TempDir.h"
@@ -83,7 +84,9 @@ TEST(GameBinaryTest, SplashRoutesByTheSavedTutorialStage) {
 TEST(GameBinaryTest, TheStarterFedToItsMaximumLevelIsInTheSaveFile) {
   test::TempDir dir;
   std::string data = " --headless --seed 1 --data-dir " + dir.File("data");
-  RunResult play = RunGame("--script " FUZZLET_SOURCE_DIR "/tests/e2e/first_minutes_catch_and_feed.fzs" + data);
+  // From a copy, so that its screenshots land beside the copy and not in the source tree.
+  std::filesystem::copy_file(FUZZLET_SOURCE_DIR "/tests/e2e/first_minutes_catch_and_feed.fzs", dir.File("play.fzs"));
+  RunResult play = RunGame("--script " + dir.File("play.fzs") + data);
   ASSERT_EQ(play.code, 0) << play.out;
   // A new run reads only the save file.
   dir.Write("check.fzs", "frames 1\nexpect data.fuzzletDatas[1].fuzzletId == 1\nexpect data.fuzzletDatas[1].level == 5\n");
