@@ -146,7 +146,8 @@ int App::Run(const Options& given) {
   }
 
   Game::Install(engine, paths);
-  GameStateKeys::Add(host, engine);
+  GameStateKeys::Add(host, engine, paths.assetDir);
+  host.dataDir = paths.dataDir;
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);
@@ -189,6 +190,11 @@ int App::Run(const Options& given) {
     code = code ? code : 1;
   }
   engine.Shutdown();
+  // After the game's own last save, so that the next start reads this one.
+  if (std::string why; !host.FlushPendingSave(&why)) {
+    fmt::print(stderr, "fuzzlet: write-save: {}\n", why);
+    code = code ? code : 1;
+  }
   Log::Info("quit after {} frames", engine.time().frameCount());
   return code;
 }

@@ -291,6 +291,46 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
         l.condition.left = path;
         l.condition.path = w[2];
       }
+    } else if (cmd == "write-save") {
+      l.op = ScriptOp::WriteSave;
+      if (w.size() < 2 || !JsonValue(Join(w, 1, w.size()), &l.value) || !l.value.is_object())
+        return fail("'write-save' takes a JSON object");
+    } else if (cmd == "write-file") {
+      if (w.size() < 2) return fail("'write-file' takes NAME and TEXT");
+      l.op = ScriptOp::WriteFile;
+      l.name = w[1];
+      // The rest of the line as written, or a JSON text in quotes (for \n and the like).
+      std::string rest = Join(w, 2, w.size());
+      nlohmann::json quoted;
+      if (!rest.empty() && rest[0] == '"') {
+        if (!JsonValue(rest, &quoted) || !quoted.is_string()) return fail("the quoted text is not a JSON text");
+        l.value = quoted;
+      } else {
+        l.value = rest;
+      }
+    } else if (cmd == "remove-file") {
+      if (w.size() != 2) return fail("'remove-file' takes one name");
+      l.op = ScriptOp::RemoveFile;
+      l.name = w[1];
+    } else if (cmd == "catalog") {
+      if (w.size() < 3 || !JsonPath::Split(w[1]) || w[1].find('.') == std::string::npos)
+        return fail("'catalog' takes FILE.PATH VALUE");
+      l.op = ScriptOp::Catalog;
+      l.name = w[1];
+      if (!JsonValue(Join(w, 2, w.size()), &l.value)) return fail("the value is not JSON");
+    } else if (cmd == "random-next") {
+      if (w.size() < 2) return fail("'random-next' takes fractions from 0 to 1");
+      l.op = ScriptOp::RandomNext;
+      for (size_t i = 1; i < w.size(); ++i) {
+        double v;
+        if (!Number(w[i], &v) || v < 0 || v > 1) return fail("'random-next' takes fractions from 0 to 1");
+        l.numbers.push_back(v);
+      }
+    } else if (cmd == "log-level") {
+      if (w.size() != 2 || (w[1] != "debug" && w[1] != "info" && w[1] != "warning" && w[1] != "error"))
+        return fail("'log-level' takes debug, info, warning or error");
+      l.op = ScriptOp::LogLevel;
+      l.name = w[1];
     } else if (cmd == "log") {
       l.op = ScriptOp::Log;
       size_t at = raw.find("log");

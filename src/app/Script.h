@@ -13,7 +13,8 @@ namespace fz {
 
 enum class ScriptOp {
   Frames, Wait, Until, Tap, Press, Move, Release, Drag, Click, Key, Clock, Pause, Resume,
-  Set, Dump, Screenshot, Expect, Log, Remember, KeyDown, KeyUp, Hold, Scroll
+  Set, Dump, Screenshot, Expect, Log, Remember, KeyDown, KeyUp, Hold, Scroll,
+  WriteSave, WriteFile, RemoveFile, Catalog, RandomNext, LogLevel
 };
 
 // LEFT OP RIGHT (OP one of == != < <= > >= contains in), active/inactive NAME,

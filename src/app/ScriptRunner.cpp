@@ -212,6 +212,25 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
         remembered_[l.name] = *part;
         break;
       }
+      case ScriptOp::WriteSave:
+        if (!host_.WriteSave(l.value, &err)) return failed(l, "write-save: " + err);
+        break;
+      case ScriptOp::WriteFile:
+        if (!host_.WriteFile(l.name, l.value.get<std::string>(), &err)) return failed(l, "write-file: " + err);
+        break;
+      case ScriptOp::RemoveFile:
+        if (!host_.RemoveFile(l.name, &err)) return failed(l, "remove-file: " + err);
+        break;
+      case ScriptOp::Catalog:
+        if (!host_.SetCatalog(l.name, l.value, &err)) return failed(l, "catalog " + l.name + ": " + err);
+        break;
+      case ScriptOp::RandomNext:
+        for (double f : n)
+          if (!host_.RandomNext(f, &err)) return failed(l, "random-next: " + err);
+        break;
+      case ScriptOp::LogLevel:
+        if (!host_.SetLogLevel(l.name, &err)) return failed(l, "log-level: " + err);
+        break;
       case ScriptOp::Log: fmt::print("{}\n", l.name); std::fflush(stdout); break;
     }
   }

@@ -38,6 +38,19 @@ TEST(ScriptParseTest, BadLinesAreRefusedNamingTheLine) {
       {"keydown", "'keydown' takes one name"},
       {"keyup Space Enter", "'keyup' takes one name"},
       {"scroll 10", "'scroll' takes 2 number(s)"},
+      {"write-save", "script line 1: 'write-save' takes a JSON object"},
+      {"write-save [1]", "'write-save' takes a JSON object"},
+      {"write-save {\"gold\": }", "'write-save' takes a JSON object"},
+      {"write-file", "'write-file' takes NAME and TEXT"},
+      {"write-file a.txt \"open", "the quoted text is not a JSON text"},
+      {"remove-file", "'remove-file' takes one name"},
+      {"remove-file a b", "'remove-file' takes one name"},
+      {"catalog battle 5", "'catalog' takes FILE.PATH VALUE"},
+      {"catalog battle.boostDuration", "'catalog' takes FILE.PATH VALUE"},
+      {"frames 1\ncatalog battle.boostDuration five", "script line 2: the value is not JSON"},
+      {"random-next", "'random-next' takes fractions from 0 to 1"},
+      {"random-next 0.5 2", "'random-next' takes fractions from 0 to 1"},
+      {"log-level loud", "'log-level' takes debug, info, warning or error"},
       {"remember old.x", "'remember' takes NAME and an optional PATH"},
       {"remember old data..x", "'data..x' is not a path"},
       {"expect active btnGrab", "expect takes PATH OP VALUE"},
@@ -130,6 +143,30 @@ TEST(ScriptParseTest, ExpressionsOnBothSides) {
   ASSERT_TRUE(until) << err;
   EXPECT_DOUBLE_EQ((*until)[0].timeout, 10);
   EXPECT_EQ((*until)[0].condition.right.text, "old.gold + 5");
+}
+
+TEST(ScriptParseTest, SetUpCommands) {
+  std::string err;
+  auto lines = Script::Parse(
+      "write-save {\"gold\": \"lots\"}\n"
+      "write-file notes/a.txt two  words\n"
+      "write-file b.txt \"line\\nnext\"\n"
+      "remove-file b.txt\n"
+      "catalog battle.boostInfos[0].price 99\n"
+      "random-next 0 0.5 1\n"
+      "log-level info\n",
+      &err);
+  ASSERT_TRUE(lines) << err;
+  auto& l = *lines;
+  EXPECT_EQ(l[0].value, nlohmann::json::parse(R"({"gold": "lots"})"));
+  EXPECT_EQ(l[1].name, "notes/a.txt");
+  EXPECT_EQ(l[1].value, "two words");
+  EXPECT_EQ(l[2].value, "line\nnext");
+  EXPECT_EQ(l[3].op, ScriptOp::RemoveFile);
+  EXPECT_EQ(l[4].name, "battle.boostInfos[0].price");
+  EXPECT_EQ(l[4].value, 99);
+  EXPECT_EQ(l[5].numbers, (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(l[6].name, "info");
 }
 
 TEST(ScriptParseTest, ArgsLineAndDataDirExpansion) {
@@ -285,6 +322,8 @@ TEST(ScriptRunnerTest, FailuresNameTheLineTheExpectationAndTheActualValue) {
       {"frames 1\nkeydown Nope", "script line 2: unknown key 'Nope'"},
       {"set data.gold 1\nset data.gold.x 1", "script line 2: set data.gold.x"},
       {"screenshot a.png", "screenshot: no"},
+      {"write-save {}", "script line 1: write-save: this run cannot write-save"},
+      {"catalog battle.boostDuration 1", "catalog battle.boostDuration: this run cannot catalog"},
       {"set data.gold 3\nremember old data\nset data.gold 4\nexpect data.gold == old.gold + 2",
        "script line 4: expect data.gold == old.gold + 2 failed: actual 4, expected 5"},
       {"expect frame == old.frame", "failed: actual 0 (right side: old.frame is missing)"},
