@@ -1,8 +1,14 @@
 #include "app/GameStateKeys.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/AppHost.h"
 #include "app/JsonPath.h"
 #include "app/StateObjects.h"
+#include "app/StatePopups.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Files.h"
 #include "game/data/CatalogLoader.h"
@@ -13,7 +19,11 @@
 #include "game/machine/MachineState.h"
 #include "game/machine/PSGameManager.h"
 #include "game/services/AdsState.h"
+#include "game/core/MessageBus.h"
+#include "game/core/SceneLoader.h"
 #include "game/ui/PopupDemoScene.h"
+#include "platform/PlatformServices.h"
+#include "platform/RecordingNotifications.h"
 
 namespace fz {
 
@@ -33,6 +43,76 @@ bool CatalogFile(const CatalogLoader::Sources& sources, const std::string& path,
     }
   }
   return false;
+}
+
+// The bus's message kinds by number, as the game names them.
+constexpr const char* kMessageNames[] = {
+    "GameStart", "Signal", "Announcement", "LevelStart", "LevelPause", "LevelResume", "LevelRestart",
+    "LevelEnd", "GameEnd", "MoveClaw", "TriggerClaw", "AnchorClaw", "FinishClawDrag", "HatchRewardItem",
+    "ActivateEggTap", "OnceTurnReset", "StartResetTimer", "CompleteResetTimer", "OverSlotCapacity", "KeepEgg",
+    "FailedCoinUpdate", "BonusPetTap", "HideDialog", "FuzzletTap", "EvolveFuzzlet", "SuccessfulFuzzletFeeding",
+    "StartClawDrag", "DecreaseRemainTime", "ClickBackButton", "SlotChange", "StarTap", "ClickPlayButton",
+    "OutOfStoneInSlot", "RequestPetReborn", "ClickGalleryButton", "TickTimer", "PresentInfo",
+    "ClickStandPayButton", "WelcomeNewDay"};
+
+std::string MessageName(MessageType t) {
+  auto i = static_cast<size_t>(t);
+  return i < std::size(kMessageNames) ? kMessageNames[i] : std::to_string(static_cast<int>(t));
+}
+
+// The shared popups' details and every open game popup, and the names of all that are open.
+nlohmann::json Popups(Engine& engine) {
+  nlohmann::json s = PopupDemoScene::State(engine);
+  nlohmann::json game = StatePopups::Describe(engine);
+  for (auto it = game.begin(); it != game.end(); ++it) {
+    if (!s.contains(it.key())) s[it.key()] = it.value();
+    s["open"].push_back(it.key());
+  }
+  return s;
+}
+
+void AddSeenKeys(AppHost& host, Engine& engine) {
+  StateDump& dump = host.dump();
+  dump.Add("notifications", [&engine] {
+    nlohmann::json list = nlohmann::json::array();
+    auto* platform = engine.FindService<PlatformServices>();
+    if (RecordingNotifications* rec = platform ? platform->recordedNotifications() : nullptr)
+      for (auto& e : rec->scheduled)
+        list.push_back({{"id", e.id}, {"time", e.delaySeconds}, {"title", e.notification.title},
+                        {"text", e.notification.text}, {"icon", e.notification.smallIcon}});
+    return list;
+  });
+  dump.Add("volumes", [&engine] {
+    auto* sound = engine.FindService<SoundManager>();
+    if (!sound) return nlohmann::json();
+    return nlohmann::json{{"SFX", sound->GetCategoryVolume("SFX")}, {"Music", sound->GetCategoryVolume("Music")}};
+  });
+  dump.Add("loader", [&engine] {
+    auto* loader = engine.FindObjectOfType<SceneLoader>(true);
+    if (!loader) return nlohmann::json();
+    return nlohmann::json{{"loading", SceneLoader::isLoading()}, {"progress", loader->cover().progress()}};
+  });
+  // Every active animator on a named object: its state and its normalized time (a looping
+  // state counts on past 1).
+  dump.Add("animators", [&engine] {
+    nlohmann::json list = nlohmann::json::array();
+    for (Animator* a : engine.FindObjectsOfType<Animator>()) {
+      GameObject& o = a->gameObject();
+      if (o.name().empty() || !a->isActiveAndEnabled()) continue;
+      list.push_back({{"name", o.name()}, {"path", o.path()}, {"state", a->currentStateName()},
+                      {"normalizedTime", a->normalizedTime()}});
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const nlohmann::json& x, const nlohmann::json& y) { return x["path"] < y["path"]; });
+    return list;
+  });
+  // Bus messages delivered since the last dump, by kind.
+  dump.Add("bus", [] {
+    nlohmann::json counts = nlohmann::json::object();
+    for (auto& [type, n] : MessageBus::traffic()) counts[MessageName(type)] = n;
+    return counts;
+  });
+  host.onDumped.push_back([] { MessageBus::ClearTraffic(); });
 }
 
 void AddSetUp(AppHost& host, const std::string& assetDir) {
@@ -78,12 +158,13 @@ void AddSetUp(AppHost& host, const std::string& assetDir) {
 
 void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetDir) {
   AddSetUp(host, assetDir);
+  AddSeenKeys(host, engine);
   StateDump& dump = host.dump();
   host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
   dump.Add("objects", [&engine] { return StateObjects::Describe(engine); });
   // "popups" names the open popups, oldest first; "popupDetails" shows what each holds.
-  dump.Add("popups", [&engine] { return PopupDemoScene::State(engine)["open"]; });
-  dump.Add("popupDetails", [&engine] { return PopupDemoScene::State(engine); });
+  dump.Add("popups", [&engine] { return Popups(engine)["open"]; });
+  dump.Add("popupDetails", [&engine] { return Popups(engine); });
   dump.Add("ads", [&engine] { return AdsState::Build(engine); });
   // The player data as the plain save JSON; "set data.PATH VALUE" edits it and reads it back.
   dump.Add(

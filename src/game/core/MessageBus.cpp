@@ -30,6 +30,7 @@ Handle<MessageBus> MessageBus::instance_;
 Engine* MessageBus::engine_ = nullptr;
 const TimeSource* MessageBus::defaultRealtime_ = nullptr;
 unsigned MessageBus::clearCount_ = 0;
+std::unordered_map<MessageType, long long> MessageBus::traffic_;
 
 MessageBus::MessageBus() {
   if (defaultRealtime_) realtime_ = defaultRealtime_;
@@ -71,6 +72,7 @@ void MessageBus::Dispatch(std::shared_ptr<IMessage> msg) {
 void MessageBus::DispatchImmidiate(IMessage& msg) { SendMessage(msg); }
 
 void MessageBus::SendMessage(IMessage& message) {
+  ++traffic_[message.MsgType()];
   auto it = listSubscribers_.find(message.MsgType());
   if (it == listSubscribers_.end() || it->second.empty()) return;
   std::vector<MessageHandler>& list = it->second;
@@ -141,6 +143,7 @@ void MessageBus::Reset() {
   instance_.reset();
   engine_ = nullptr;
   defaultRealtime_ = nullptr;
+  traffic_.clear();
 }
 
 void MessageBus::ClearRegistry() {

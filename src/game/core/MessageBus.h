@@ -59,6 +59,10 @@ class MessageBus : public Component {
   static bool isInitialized() { return isInitialized_; }
   static size_t queuedCount() { return normalMSGs_.size(); }
   static size_t handlerCount(MessageType type);
+  // Messages delivered (by SendMessage, queued or immediate) per kind since the last
+  // ClearTraffic: what a scripted run counts.
+  static const std::unordered_map<MessageType, long long>& traffic() { return traffic_; }
+  static void ClearTraffic() { traffic_.clear(); }
   // Back to the state of a fresh process (tests).
   static void Reset();
   // The real-time clock that new bus components read for their budget (null: steady).
@@ -87,6 +91,7 @@ class MessageBus : public Component {
   static Engine* engine_;
   static const TimeSource* defaultRealtime_;
   static unsigned clearCount_;  // bumped by every clear, so a delivery in progress can stop
+  static std::unordered_map<MessageType, long long> traffic_;
 
   SteadyTimeSource steady_;
   const TimeSource* realtime_ = &steady_;

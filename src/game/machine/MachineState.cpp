@@ -32,7 +32,17 @@ nlohmann::json MachineState::Claw() {
   UpdatedClawController* claw = logic ? logic->clawCon.get() : nullptr;
   if (!claw) return nullptr;
   Vec3 p = claw->transform().position();
-  return {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}};
+  nlohmann::json j = {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}};
+  j["bodyY"] = claw->tfBody ? nlohmann::json(claw->tfBody->transform().position().y) : nlohmann::json();
+  j["holderY"] = claw->tfHolder ? nlohmann::json(claw->tfHolder->transform().position().y) : nlohmann::json();
+  nlohmann::json held = nlohmann::json::array();
+  for (auto& h : claw->clampedModelList)
+    if (ClampedModel* m = h.get()) held.push_back(std::string(NameOf(m->modelType)));
+  j["held"] = std::move(held);
+  j["clamped"] = claw->isClamped;
+  j["dropping"] = claw->isDroppingItem;
+  j["bouncing"] = claw->isBouncing;
+  return j;
 }
 
 nlohmann::json MachineState::Prizes() {
@@ -43,7 +53,11 @@ nlohmann::json MachineState::Prizes() {
     ClampedModel* m = h.get();
     if (!m || !m->gameObject().activeInHierarchy()) continue;
     Vec3 p = m->transform().position();
-    list.push_back({{"kind", std::string(NameOf(m->modelType))}, {"x", p.x}, {"y", p.y}});
+    list.push_back({{"kind", std::string(NameOf(m->modelType))},
+                    {"x", p.x},
+                    {"y", p.y},
+                    {"rotation", m->transform().rotation()},
+                    {"path", m->gameObject().path()}});
   }
   return list;
 }
