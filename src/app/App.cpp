@@ -46,7 +46,7 @@ bool WriteState(const std::string& file, const nlohmann::json& state) {
 int App::Run(const Options& given) {
   Options o = given;
   if (o.help) {
-    fmt::print("{}", CommandLine::Usage());
+    fmt::print("{}{}", CommandLine::Usage(), CommandLine::ScriptHelp());
     return 0;
   }
   if (o.version) {

@@ -1,6 +1,11 @@
+#include "app/CommandLine.h"
+
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
+#include <sstream>
+
+#include "app/Script.h"
+#include "engine/io/Files.h"
 
 namespace fz {
 namespace {
@@ -77,6 +82,37 @@ TEST(CommandLineTest, AScriptsArgsFillOnlyWhatTheCommandLineLeftOut) {
     EXPECT_EQ(o->ads, c.ads);
     EXPECT_EQ(o->seed, c.seed);
   }
+}
+
+// Every example --help gives is a line the parser takes, and the README names every command
+// and state key it lists.
+TEST(CommandLineTest, TheScriptHelpsExamplesParseAndTheReadmeListsThemAll) {
+  std::string help = CommandLine::ScriptHelp();
+  auto readme = Files::Read(FUZZLET_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(readme);
+  std::istringstream in(help);
+  std::string line, section;
+  int examples = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("  ", 0) != 0) {
+      section = line;
+      continue;
+    }
+    if (line.find_first_not_of(' ') > 4) continue;  // a description's second line
+    std::string body = line.substr(2);
+    std::string name = body.substr(0, body.find(' '));
+    if (section.rfind("State keys", 0) == 0) {
+      EXPECT_NE(readme->find("`" + name + "`"), std::string::npos) << "README misses the key " << name;
+      body = body.substr(body.find("expect"));
+    } else if (section.rfind("Commands", 0) == 0) {
+      EXPECT_NE(readme->find("`" + name + "`"), std::string::npos) << "README misses the command " << name;
+    }
+    std::string example = body.substr(0, body.find("   "));
+    std::string err;
+    EXPECT_TRUE(Script::Parse(example, &err)) << example << ": " << err;
+    ++examples;
+  }
+  EXPECT_GT(examples, 0);
 }
 
 }  // namespace
