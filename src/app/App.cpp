@@ -20,11 +20,12 @@
 #include "engine/core/ManualTimeSource.h"
 #include "engine/core/SteadyTimeSource.h"
 #include "engine/io/Files.h"
+#include "engine/input/SdlEventPump.h"
 #include "engine/io/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
-#include "game/Game.h"
+#include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/ManualClock.h"
@@ -145,7 +146,7 @@ int App::Run(const Options& given) {
     PopupDemoScene::Register(engine);
   }
 
-  Game::Install(engine, paths);
+  Game::Install(engine, paths, window ? nullptr : &manual);
   GameStateKeys::Add(host, engine, paths.assetDir);
   host.dataDir = paths.dataDir;
   std::string first = o.scene.value_or(Game::kFirstScene);
@@ -164,10 +165,11 @@ int App::Run(const Options& given) {
     code = runner.Run(script, &message);
     if (code != 0) fmt::print(stderr, "fuzzlet: {}\n", message);
   } else {
+    SdlEventPump events;
     while (!engine.quitRequested()) {
       if (o.frames && frame >= *o.frames) break;
       if (window) {
-        window->PollEvents(engine);
+        events.Poll(engine, *window);
         if (engine.quitRequested()) break;
         engine.Tick();  // the renderer draws and presents in the frame's render phase
       } else {

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the demo ads service's full-screen card (the game's own house ad) and forwards its
-// close button to DemoVideoAdsService::CloseClicked. Implemented by the game's UI; without
+// close button to its AdCardHost (DemoVideoAdsService::CloseClicked). Implemented by the game's UI; without
 // one the demo ads run unseen, which is what tests want.
 #include "platform/AdTypes.h"
 

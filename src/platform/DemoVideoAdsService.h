@@ -9,13 +9,14 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "platform/AdCardHost.h"
 #include "platform/VideoAdsService.h"
 
 namespace fz {
 
 class DemoAdPresenter;
 
-class DemoVideoAdsService : public VideoAdsService {
+class DemoVideoAdsService : public VideoAdsService, public AdCardHost {
  public:
   struct Timing {
     double initializeSeconds = 0.5;  // real time
@@ -28,7 +29,7 @@ class DemoVideoAdsService : public VideoAdsService {
   ~DemoVideoAdsService() override;
 
   // Not owned; null runs the ads unseen.
-  void SetPresenter(DemoAdPresenter* presenter);
+  void SetPresenter(DemoAdPresenter* presenter) override;
 
   void SetPauseAppWhileFullScreen(bool on) override;
   void Initialize(std::function<void()> onInitialized) override;
@@ -36,14 +37,15 @@ class DemoVideoAdsService : public VideoAdsService {
   void Load(AdKind kind, const std::string& unitId, const AdRequest& request, LoadCallback onLoaded) override;
 
   // The card's close button: ends the ad now; a video cut short pays nothing.
-  void CloseClicked();
+  void CloseClicked() override;
+  AdCardHost* cardHost() override { return this; }
   // A tap on the card's picture (the house ad links nowhere; only the event is raised).
   void CardClicked();
 
-  bool showing() const;
-  AdKind showingKind() const;
+  bool showing() const override;
+  AdKind showingKind() const override;
   // Whole seconds of video left on the card (0 when nothing shows).
-  int secondsLeft() const;
+  int secondsLeft() const override;
   // Recorded only: the desktop keeps running under the card.
   bool pauseAppWhileFullScreen() const;
 

@@ -12,6 +12,8 @@
 
 namespace fz {
 
+class AdCardHost;
+
 class VideoAdsService {
  public:
   // The ad, or none with the error.
@@ -24,6 +26,8 @@ class VideoAdsService {
   virtual void Initialize(std::function<void()> onInitialized) = 0;
   virtual AdRequest BuildRequest() const { return {}; }
   virtual void Load(AdKind kind, const std::string& unitId, const AdRequest& request, LoadCallback onLoaded) = 0;
+  // The card the game draws this service's ads on, when it needs one (null: none).
+  virtual AdCardHost* cardHost() { return nullptr; }
 };
 
 }  // namespace fz

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop window: a resizable portrait window with an SDL renderer, letterboxed to
-// 9:16. PollEvents turns SDL's events into pointer and key input, the back key, pause and
-// resume, and a quit request. The only place besides the other backends that speaks SDL.
+// 9:16 (its events become input through engine/input's SdlEventPump). The only place
+// besides the other backends that speaks SDL.
 #include <memory>
 #include <string>
 
@@ -13,8 +13,6 @@ struct SDL_Renderer;
 
 namespace fz {
 
-class Engine;
-
 class SdlWindow {
  public:
   ~SdlWindow();
@@ -22,8 +20,6 @@ class SdlWindow {
   // including SDL's in-memory drivers (offscreen, dummy), whose windows nobody sees.
   static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height, std::string* error);
 
-  // Feeds this frame's events to the engine's input; handles pause, resume and quit.
-  void PollEvents(Engine& engine);
   // Paints the letterboxed canvas with a vertical gradient and the bars black.
   void Clear(Color top, Color bottom);
   void Present();
@@ -35,8 +31,6 @@ class SdlWindow {
   SdlWindow() = default;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  bool pausedReported_ = false;
-  long long primaryFinger_ = -1;  // the finger that drives the pointer; others are ignored
 };
 
 }  // namespace fz

@@ -14,27 +14,9 @@
 
 namespace fz {
 
-Handle<ApplicationManager> ApplicationManager::ins_;
-
-ApplicationManager* ApplicationManager::instance(Engine& engine) {
-  if (ins_) return ins_.get();
-  ApplicationManager* found = engine.FindObjectOfType<ApplicationManager>(true);
-  if (!found) return nullptr;
-  ins_ = found;
-  found->Initialize();
-  engine.DontDestroyOnLoad(&found->gameObject());
-  return found;
-}
-
 void ApplicationManager::Awake() {
-  if (ins_ && ins_ != this) {
-    gameObject().SetActive(false);  // no pause handling, no second save, until it is gone
-    engine().Destroy(&gameObject());
-    return;
-  }
-  ins_ = this;
-  Initialize();
-  engine().DontDestroyOnLoad(&gameObject());
+  // A later copy is deactivated at once: no pause handling, no second save, until it is gone.
+  KeepFirst(this);
 }
 
 PlayerDataPort* ApplicationManager::data() { return engine().Service<CorePorts>().data; }
@@ -50,7 +32,7 @@ void ApplicationManager::Initialize() {
     d->Access();
   else
     Log::Warning("ApplicationManager: no player data connected");
-  if (auto& tweens = engine().Service<CorePorts>().initTweening) tweens();
+  engine().Service<CorePorts>().tweens->initTweening();
   CancelAllNotifications();
 }
 
@@ -109,9 +91,8 @@ void ApplicationManager::OpenShopGem(std::function<void()> onClosed) {
 }
 
 void ApplicationManager::OpenShop(int tab, std::function<void()> onClosed) {
-  auto& ports = engine().Service<CorePorts>();
-  if (ports.openPlayScreenShop && ports.openPlayScreenShop(tab, onClosed)) return;
-  if (ports.openMenuScreenShop) ports.openMenuScreenShop(tab, std::move(onClosed));
+  ShopPort& shop = engine().Service<CorePorts>().shop.get();
+  if (!shop.openPlayScreenShop(tab, onClosed)) shop.openMenuScreenShop(tab, std::move(onClosed));
 }
 
 void ApplicationManager::CheatGoldDiamond() {

@@ -1,11 +1,12 @@
 #pragma once
 // Where the core services reach the parts of the game built elsewhere: the player data,
-// the tweening set-up and the shop popups of the play and menu screens. Found on the
-// engine (Service<CorePorts>()); the app sets the members once at start-up. Each may be
-// unset: the core then logs and goes on without it.
-#include <functional>
-
+// the tweening set-up and the shop popup of whichever screen is open. Found on the engine
+// (Service<CorePorts>()). The app sets the player data once at start-up (unset, the core logs
+// and goes on without it); a screen attaches its shop while it lives.
 #include "engine/core/Engine.h"
+#include "game/core/PortSlot.h"
+#include "game/core/ShopPort.h"
+#include "game/core/TweenSetupPort.h"
 
 namespace fz {
 
@@ -16,17 +17,12 @@ class CorePorts : public EngineService {
   // The shop popup's ShopTab values.
   static constexpr int kShopTabDiamond = 0;
   static constexpr int kShopTabGold = 1;
-  // Opens a screen's shop popup on a tab with a close callback; false when that screen
-  // is not present.
-  using OpenShop = std::function<bool(int shopTab, std::function<void()> onClosed)>;
 
   explicit CorePorts(Engine&) {}
 
   PlayerDataPort* data = nullptr;
-  // Tweening: recycling of finished tweens on, safe mode on, default logging.
-  std::function<void()> initTweening;
-  OpenShop openPlayScreenShop;
-  OpenShop openMenuScreenShop;
+  PortSlot<TweenSetupPort> tweens;
+  PortSlot<ShopPort> shop;
 };
 
 }  // namespace fz

@@ -9,13 +9,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PersistentSingleton.h"
 #include "game/core/Delegate.h"
 
 namespace fz {
 
 using BackKeyHandler = Delegate<>;
 
-class PressBackKeyController : public Component {
+class PressBackKeyController : public Component, public PersistentSingleton<PressBackKeyController> {
  public:
   static constexpr double kGuardSeconds = 0.2;
 
@@ -23,7 +24,7 @@ class PressBackKeyController : public Component {
   std::vector<BackKeyHandler> onKeyBackClicked;  // the last entry is the top
   bool canPressButtonEscape = true;
 
-  static PressBackKeyController* instance() { return ins_.get(); }
+  static PressBackKeyController* instance() { return registered(); }
 
   void RegisterNewCallback(BackKeyHandler onKeyBackClicked);
   // Removes the first handler equal to callBack, wherever it stands.
@@ -38,7 +39,6 @@ class PressBackKeyController : public Component {
   Routine C_CheckBackKey();
   void HandlePress();
 
-  static Handle<PressBackKeyController> ins_;
   RoutineHandle checking_;
   bool started_ = false;
 };

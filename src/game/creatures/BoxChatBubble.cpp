@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 
 namespace fz {
 

@@ -25,7 +25,7 @@
 #include "game/creatures/FuzzletSlotPopups.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 
 namespace fz {
 
@@ -82,8 +82,7 @@ Color FuzzletInGameController::DrawColorOf(Color tint) {
 }
 
 bool FuzzletInGameController::IsBagOpen() const {
-  auto* ports = engine().FindService<CreaturePorts>();
-  return ports && ports->isCreatureBagOpen && ports->isCreatureBagOpen();
+  return engine().Service<CreaturePorts>().popups->isCreatureBagOpen();
 }
 
 void FuzzletInGameController::SetAnimBool(const char* name, bool value) {

@@ -13,12 +13,11 @@
 namespace fz {
 
 namespace {
-using Opener = std::function<void(const CreaturePorts::Record&, CreaturePorts::Done)>;
+using Opener = void (FeaturePopupPort::*)(const FeaturePopupPort::Record&, FeaturePopupPort::Callback);
 
-bool ClawBusy(Engine& engine) {
-  auto* ports = engine.FindService<CreaturePorts>();
-  return ports && ports->isClawBusy && ports->isClawBusy();
-}
+CreaturePorts& PortsOf(Engine& engine) { return engine.Service<CreaturePorts>(); }
+
+bool ClawBusy(Engine& engine) { return PortsOf(engine).claw->isClawBusy(); }
 
 std::shared_ptr<FuzzletData> RecordOf(Engine& engine, const std::string& name) {
   DataManager& data = DataManager::Instance();
@@ -26,31 +25,23 @@ std::shared_ptr<FuzzletData> RecordOf(Engine& engine, const std::string& name) {
   return index < data.fuzzletDatas.size() ? data.fuzzletDatas[index] : nullptr;
 }
 
-void OpenFor(Engine& engine, const std::string& name, Opener CreaturePorts::*which, const char* what) {
+void OpenFor(Engine& engine, const std::string& name, Opener which) {
   if (ClawBusy(engine)) return;
   std::shared_ptr<FuzzletData> record = RecordOf(engine, name);
-  auto* ports = engine.FindService<CreaturePorts>();
   if (!record) return;
-  if (!ports || !(ports->*which)) {
-    Log::Info("the {} popup is not on this screen", what);
-    return;
-  }
   Engine* e = &engine;
-  (ports->*which)(record, [e] { FuzzletSlotPopups::RefreshFuzzlet(*e); });
+  (PortsOf(engine).popups.get().*which)(record, [e] { FuzzletSlotPopups::RefreshFuzzlet(*e); });
 }
 }  // namespace
 
-void FuzzletSlotPopups::RefreshFuzzlet(Engine& engine) {
-  if (auto* p = engine.FindService<CreaturePorts>(); p && p->refreshFuzzlet) p->refreshFuzzlet();
-}
+void FuzzletSlotPopups::RefreshFuzzlet(Engine& engine) { PortsOf(engine).slots->RefreshFuzzlet(); }
 
 void FuzzletSlotPopups::RefreshFuzzletAtIndex(Engine& engine, int index) {
-  if (auto* p = engine.FindService<CreaturePorts>(); p && p->refreshFuzzletAtIndex) p->refreshFuzzletAtIndex(index);
+  PortsOf(engine).slots->RefreshFuzzletAtIndex(index);
 }
 
 FuzzletInGameController* FuzzletSlotPopups::GetFuzzletAtIndex(Engine& engine, int index) {
-  auto* p = engine.FindService<CreaturePorts>();
-  return p && p->getFuzzletAtIndex ? p->getFuzzletAtIndex(index) : nullptr;
+  return PortsOf(engine).slots->GetFuzzletAtIndex(index);
 }
 
 int FuzzletSlotPopups::FuzzletNameToIndex(Engine& engine, const std::string& name) {
@@ -61,15 +52,15 @@ int FuzzletSlotPopups::FuzzletNameToIndex(Engine& engine, const std::string& nam
 }
 
 void FuzzletSlotPopups::ShowPopupInfoForFuzzlet(Engine& engine, const std::string& name) {
-  OpenFor(engine, name, &CreaturePorts::openFuzzletInfo, "creature info");
+  OpenFor(engine, name, &FeaturePopupPort::openFuzzletInfo);
 }
 
 void FuzzletSlotPopups::ShowPopupEvolveForFuzzlet(Engine& engine, const std::string& name) {
-  OpenFor(engine, name, &CreaturePorts::openEvolve, "evolution");
+  OpenFor(engine, name, &FeaturePopupPort::openEvolve);
 }
 
 void FuzzletSlotPopups::ShowPopupClawbagDetailForFuzzlet(Engine& engine, const std::string& name) {
-  OpenFor(engine, name, &CreaturePorts::openBagDetail, "bag detail");
+  OpenFor(engine, name, &FeaturePopupPort::openBagDetail);
 }
 
 std::string FuzzletSlotPopups::HealMessage(const std::string& fuzzletName) {
@@ -86,17 +77,13 @@ void FuzzletSlotPopups::ShowPopupHealForFuzzlet(Engine& engine, const std::strin
   if (ClawBusy(engine)) return;
   std::shared_ptr<FuzzletData> record = RecordOf(engine, name);
   const FuzzletInfo* info = record ? record->info() : nullptr;
-  auto* ports = engine.FindService<CreaturePorts>();
-  if (!info || !ports || !ports->showCountdownAndVideo) {
-    Log::Info("the heal dialog is not on this screen");
-    return;
-  }
+  if (!info) return;
   Engine* e = &engine;
-  ports->showCountdownAndVideo(
+  PortsOf(engine).popups->showCountdownAndVideo(
       HealMessage(info->fuzzletNane), HealSecondsLeft(*record),
       [e, record] {
         record->isDefeated = false;
-        if (auto* p = e->FindService<CreaturePorts>(); p && p->refreshTopBar) p->refreshTopBar(true);
+        PortsOf(*e).hud->RefreshTopBar(true);
         RefreshFuzzlet(*e);
       },
       [e] { RefreshFuzzlet(*e); });

@@ -23,28 +23,18 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
 #include "game/services/VideoAdsManager.h"
+#include "game/ui/PopupPorts.h"
 
 namespace fz {
 
 namespace {
-CreaturePorts* PortsOf(Engine& engine) { return engine.FindService<CreaturePorts>(); }
+CreaturePorts& PortsOf(Engine& engine) { return engine.Service<CreaturePorts>(); }
 
-void ShowMask(Engine& engine) {
-  if (auto* p = PortsOf(engine); p && p->showBlockInteractionMask) p->showBlockInteractionMask();
-}
-void HideMask(Engine& engine) {
-  if (auto* p = PortsOf(engine); p && p->hideBlockInteractionMask) p->hideBlockInteractionMask();
-}
-void RefreshTopBar(Engine& engine) {
-  if (auto* p = PortsOf(engine); p && p->refreshTopBar) p->refreshTopBar(true);
-}
+void ShowMask(Engine& engine) { engine.Service<PopupPorts>().mask->ShowBlockInteractionMask(); }
+void HideMask(Engine& engine) { engine.Service<PopupPorts>().mask->HideBlockInteractionMask(); }
 void GoldFlight(Engine& engine, int quantity, Vec3 from) {
-  auto* p = PortsOf(engine);
-  if (!p || !p->showEffectItemFlying) {
-    RefreshTopBar(engine);
-    return;
-  }
-  p->showEffectItemFlying(quantity, ItemType::Gold, from, [&engine] { RefreshTopBar(engine); });
+  PortsOf(engine).flights->ShowEffectItemFlying(quantity, ItemType::Gold, from,
+                                                [&engine] { PortsOf(engine).hud->RefreshTopBar(true); });
 }
 void CheckInterstitial() {
   if (VideoAdsManager* ads = VideoAdsManager::instance()) ads->CheckAndShowInterstitial();
@@ -109,7 +99,7 @@ void PopupCatchController::Show(const FuzzletInfo& info, State shownState, bool 
   if (imgFuzzletAnimator) imgFuzzletAnimator->Play("Idle");
 
   DataManager& data = DataManager::Instance();
-  CreaturePorts* ports = PortsOf(engine());
+  CreaturePorts& ports = PortsOf(engine());
   if (state == State::ShowDescription) {
     btnCatch->gameObject().SetActive(false);
     btnBattle->gameObject().SetActive(false);
@@ -118,16 +108,16 @@ void PopupCatchController::Show(const FuzzletInfo& info, State shownState, bool 
   } else {
     btnCatch->gameObject().SetActive(CatchActions::CanCatch(data, info.id));
     // The battle arrives with the fighter selection; until then there is nothing to open.
-    btnBattle->gameObject().SetActive(ports && ports->openFighterSelection);
+    btnBattle->gameObject().SetActive(ports.battle->hasFighterSelection());
     btnRelease->gameObject().SetActive(true);
     btnOkey->gameObject().SetActive(false);
     CatalogSound::Play(engine(), &SoundCollection::congrats);
-    if (data.tutorialStage == TutorialStage::Done && !data.didTutorialBattle && ports && ports->showTutorialBattle)
-      ports->showTutorialBattle([] { DataManager::Instance().didTutorialBattle = true; });
+    if (data.tutorialStage == TutorialStage::Done && !data.didTutorialBattle)
+      ports.battle->showTutorialBattle([] { DataManager::Instance().didTutorialBattle = true; });
   }
   if (isEvolveFailed) txtForm->SetText("Evolve failed!");
   else txtForm->SetText(info.formType() == FormType::FinalForm ? "FINAL FORM!" : "");
-  if (ports && ports->refreshButtons) ports->refreshButtons();
+  ports.hud->RefreshButtons();
 }
 
 bool PopupCatchController::Decide() {
@@ -186,8 +176,7 @@ void PopupCatchController::CatchIntoBag() {
                      Vec3 from = WorldPoint::Of(*self->imgYellowCircle);
                      self->imgYellowCircle->SetActive(false);
                      HideMask(engine);
-                     if (auto* p = PortsOf(engine); p && p->showEffectFuzzletFlyToClawBag)
-                       p->showEffectFuzzletFlyToClawBag(*self->fuzzletInfo, from, nullptr);
+                     PortsOf(engine).flights->ShowEffectFuzzletFlyToClawBag(self->fuzzletInfo, from, nullptr);
                      engine.Service<TweenManager>()
                          .DelayedCall(FLIGHT_TO_HIDE_SECONDS,
                                       [self] {
@@ -282,24 +271,23 @@ void PopupCatchController::OnReleaseClicked() {
 }
 
 void PopupCatchController::OnBattleClicked() {
-  CreaturePorts* ports = PortsOf(engine());
-  if (state != State::NewlyCatched || !ports || !ports->openFighterSelection || !Decide()) return;
+  if (state != State::NewlyCatched || !PortsOf(engine()).battle->hasFighterSelection() || !Decide()) return;
   RemoveBackKey(&PopupCatchController::OnCloseClicked);
   Handle<PopupCatchController> self(this);
   HideTemporary([self] {
     if (!self) return;
-    CreaturePorts* p = PortsOf(self->engine());
-    if (!p || !p->openFighterSelection) {
+    BattlePort& battle = PortsOf(self->engine()).battle.get();
+    if (!battle.hasFighterSelection()) {
       self->ShowAgain();
       return;
     }
-    p->openFighterSelection(
+    battle.openFighterSelection(
         self->fuzzletInfo->types,
         [self](int index, StoneType stoneType) {
           if (!self) return;
           int enemyId = self->fuzzletInfo->id;
           self->Finish();
-          if (auto* q = PortsOf(self->engine()); q && q->switchToBattleMode) q->switchToBattleMode(index, stoneType, enemyId);
+          PortsOf(self->engine()).battle->switchToBattleMode(index, stoneType, enemyId);
         },
         [self] {
           if (self) self->ShowAgain();

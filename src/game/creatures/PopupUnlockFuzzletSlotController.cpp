@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
-#include "game/core/ApplicationManager.h"
 #include "game/creatures/CreaturePorts.h"
 #include "game/creatures/FuzzletSlotPopups.h"
 #include "game/creatures/SlotPurchase.h"
@@ -54,14 +53,12 @@ void PopupUnlockFuzzletSlotController::OnOkClicked() {
   DataManager& data = DataManager::Instance();
   SlotPurchaseResult result = SlotPurchase::Buy(data, index, priceUnlock);
   if (result == SlotPurchaseResult::NotEnoughDiamonds) {
-    auto* ports = engine().FindService<CreaturePorts>();
-    if (ports && ports->openShopGem) ports->openShopGem();
-    else if (ApplicationManager* app = ApplicationManager::ins()) app->OpenShopGem(nullptr);
+    engine().Service<CreaturePorts>().popups->openShopGem();
     return;
   }
   if (result == SlotPurchaseResult::Bought) {
     FuzzletSlotPopups::RefreshFuzzlet(engine());
-    if (auto* ports = engine().FindService<CreaturePorts>(); ports && ports->refreshTopBar) ports->refreshTopBar(true);
+    engine().Service<CreaturePorts>().hud->RefreshTopBar(true);
     isUnlocked = true;
   }
   OnCloseClicked();

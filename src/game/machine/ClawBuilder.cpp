@@ -12,7 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 #include "game/machine/ClawArmController.h"
 #include "game/machine/ClawController.h"
 #include "game/machine/ClawHolderController.h"

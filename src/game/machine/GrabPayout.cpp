@@ -14,7 +14,7 @@
 #include "game/creatures/PopupCatchController.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/GrabPayoutRules.h"
 #include "game/machine/PSGameLogicGrabMachine.h"
@@ -23,11 +23,9 @@
 namespace fz {
 
 namespace {
-CreaturePorts* PortsOf(Engine& engine) { return engine.FindService<CreaturePorts>(); }
+CreaturePorts& PortsOf(Engine& engine) { return engine.Service<CreaturePorts>(); }
 
-void RefreshTopBar(Engine& engine) {
-  if (auto* p = PortsOf(engine); p && p->refreshTopBar) p->refreshTopBar(true);
-}
+void RefreshTopBar(Engine& engine) { PortsOf(engine).hud->RefreshTopBar(true); }
 
 const std::string& DrawLine(const std::vector<std::string>& lines, Random& random) {
   static const std::string none;
@@ -122,12 +120,11 @@ void GrabPayout::PayCoin(const GrabbedPrize& prize, const Flag& finished, bool d
     amount *= 2;
     Bubble(config().boxChatConfig.getDouble);
   }
-  CreaturePorts* ports = PortsOf(engine());
-  if (ports && ports->showTextEffect) ports->showTextEffect(kCoinText, fmt::format("+{}", amount), prize.position);
+  RewardFlightPort& flights = PortsOf(engine()).flights.get();
+  flights.ShowTextEffect(kCoinText, fmt::format("+{}", amount), prize.position);
   data.SetGold(data.Gold() + amount);
   Engine& e = engine();
-  if (ports && ports->showEffectItemFlying) ports->showEffectItemFlying(amount, ItemType::Gold, prize.position, [&e] { RefreshTopBar(e); });
-  else RefreshTopBar(e);
+  flights.ShowEffectItemFlying(amount, ItemType::Gold, prize.position, [&e] { RefreshTopBar(e); });
   *finished = true;
 }
 
@@ -136,10 +133,8 @@ void GrabPayout::PayGem(const GrabbedPrize& prize, const Flag& finished, bool db
   const ModelRateRewardMap* row = config().FindRow(ModelType::MGem);
   int value = row ? row->value : 0;
   data.SetDiamond(data.Diamond() + (dbl ? value * 2 : value));
-  CreaturePorts* ports = PortsOf(engine());
   Engine& e = engine();
-  if (ports && ports->showEffectGemFlying) ports->showEffectGemFlying(1, prize.position, [&e] { RefreshTopBar(e); });
-  else RefreshTopBar(e);
+  PortsOf(e).flights->ShowEffectGemFlying(1, prize.position, [&e] { RefreshTopBar(e); });
   *finished = true;
 }
 
@@ -149,9 +144,8 @@ void GrabPayout::PayStone(const GrabbedPrize& prize, const Flag& finished, bool 
   StoneType type = StoneTypeOfModel(prize.modelType);
   DataManager::Instance().AddStone(type, quantity);
   const StoneInfo* stone = DataManager::Context().Catalog().FindStone(type);
-  CreaturePorts* ports = PortsOf(engine());
-  if (ports && ports->showEffectStoneFlying)
-    ports->showEffectStoneFlying(quantity, stone ? stone->icon : std::string(), prize.position, nullptr);
+  PortsOf(engine()).flights->ShowEffectStoneFlying(quantity, stone ? stone->icon : std::string(), prize.position,
+                                                   nullptr);
   *finished = true;
 }
 
@@ -185,15 +179,7 @@ void GrabPayout::PayCarrot(const GrabbedPrize& prize, const Flag& finished) {
       slot->boxChatController->Show(
           DrawLine(meal.wasMaxLevel ? lines.fuzzletEatCarrotWhenFull : lines.fuzzletEatCarrotAndNotFulls, r));
     };
-    CreaturePorts* ports = PortsOf(engine());
-    if (ports && ports->showEffectCarrotFlying) {
-      ports->showEffectCarrotFlying(prize.position, meal.slotIndex, landed, meal.wasMaxLevel);
-    } else {
-      // No flight to show: the slot shows its gain at once.
-      FuzzletInGameController* slot = FuzzletSlotPopups::GetFuzzletAtIndex(engine(), meal.slotIndex);
-      if (slot && !meal.wasMaxLevel && slot->gameObject().activeInHierarchy()) slot->PlayEffectIncreaseLevel();
-      landed();
-    }
+    PortsOf(engine()).flights->ShowEffectCarrotFlying(prize.position, meal.slotIndex, landed, meal.wasMaxLevel);
   }
   engine().Service<TweenManager>().DelayedCall(CARROT_SECONDS, [finished] { *finished = true; });
 }

@@ -1,7 +1,7 @@
 #include "game/machine/PSGameLogicGrabMachine.h"
 
 #include "engine/core/GameObject.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/ModelPools.h"
 #include "game/machine/PSGameLogicHandler.h"

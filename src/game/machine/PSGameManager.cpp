@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/MessageBus.h"
 #include "game/core/PressBackKeyController.h"
+#include "game/creatures/CreaturePorts.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/data/CharacterInfos.h"
@@ -25,39 +26,48 @@
 
 namespace fz {
 
-Handle<PSGameManager> PSGameManager::instance_;
-GamePlayMode PSGameManager::gamePlayMode = GamePlayMode::Normal;
-
 namespace {
+
+// What the play screen keeps for the run.
+struct PlayScreenStatics {
+  Handle<PSGameManager> instance;
+  GamePlayMode gamePlayMode = GamePlayMode::Normal;
+};
+PlayScreenStatics& Statics() { return GameStatics::Of<PlayScreenStatics>(); }
 
 bool UnlockButtonsShown(TutorialStage stage) {
   return stage == TutorialStage::RefreshMachine || stage == TutorialStage::Done;
 }
 }  // namespace
 
+PSGameManager* PSGameManager::Instance() { return Statics().instance.get(); }
+
+GamePlayMode& PSGameManager::gamePlayMode() { return Statics().gamePlayMode; }
+
 void PSGameManager::Awake() {
-  instance_ = this;
+  Statics().instance = this;
   // A battle left by the back button never ended; this visit starts in normal mode.
-  gamePlayMode = GamePlayMode::Normal;
+  gamePlayMode() = GamePlayMode::Normal;
   if (PressBackKeyController* keys = PressBackKeyController::instance())
     keys->RegisterNewCallback(BackKeyHandler::Of(this, &PSGameManager::ShowQuit));
-  Handle<PSGameManager> self(this);
-  PopupPorts& ports = engine().Service<PopupPorts>();
-  ports.showPlayScreenMask = [self] { if (self) self->ShowBlockInteractionMask(); };
-  ports.hidePlayScreenMask = [self] { if (self) self->HideBlockInteractionMask(); };
+  CreaturePorts& ports = engine().Service<CreaturePorts>();
+  ports.flights.Attach(*this);
+  ports.slots.Attach(*this);
+  ports.claw.Attach(*this);
+  engine().Service<PopupPorts>().mask.Attach(*this);
   WireEffects();
 }
 
 void PSGameManager::OnDestroy() {
   if (PressBackKeyController* keys = PressBackKeyController::instance())
     keys->RemoveCurrentCallback(BackKeyHandler::Of(this, &PSGameManager::ShowQuit));
-  if (instance_.get() == this) {
-    instance_.reset();
-    if (PopupPorts* ports = engine().FindService<PopupPorts>()) {
-      ports->showPlayScreenMask = nullptr;
-      ports->hidePlayScreenMask = nullptr;
-    }
+  if (Statics().instance.get() == this) Statics().instance.reset();
+  if (auto* ports = engine().FindService<CreaturePorts>()) {
+    ports->flights.Detach(*this);
+    ports->slots.Detach(*this);
+    ports->claw.Detach(*this);
   }
+  if (auto* ports = engine().FindService<PopupPorts>()) ports->mask.Detach(*this);
 }
 
 const CMPlayScreenConfiguration& PSGameManager::config() const {
@@ -91,6 +101,8 @@ void PSGameManager::Update() {
 void PSGameManager::FixedUpdate() { machine().FixedUpdateInGame(time().fixedDeltaTime()); }
 
 // --- Slots ---
+
+bool PSGameManager::isClawBusy() { return !machine().allowHorizontalClawMoving(); }
 
 FuzzletInGameController* PSGameManager::GetFuzzletAtIndex(int index) const {
   if (index == 0) return fuzzlet1.get();

@@ -4,7 +4,8 @@
 // every physics step, keeps the three creature slots beside the machine and the character
 // riding the claw up to date, gives defeated creatures their health back after the
 // configured wait (checked once a second), takes the back key for the quit dialog, and
-// carries the reward effects the whole game uses (forwarded to its RewardEffects).
+// carries the reward effects the whole game uses (forwarded to its RewardEffects). While it
+// lives it is the screen's reward flights, slots, claw state and blocking mask on the ports.
 // The mode (normal or battle) is process-wide; a play screen always starts in normal mode,
 // so leaving during a battle cannot strand the next visit in battle mode.
 #include <functional>
@@ -14,12 +15,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/creatures/ClawStatePort.h"
+#include "game/creatures/RewardFlightPort.h"
+#include "game/creatures/SlotPort.h"
 #include "game/data/CMPlayScreenConfiguration.h"
 #include "game/data/ItemType.h"
 #include "game/machine/GamePlayMode.h"
 #include "game/machine/HandlersMachinePort.h"
 #include "game/machine/PlayMachinePort.h"
 #include "game/machine/RewardEffects.h"
+#include "game/ui/InteractionMaskPort.h"
 
 namespace fz {
 
@@ -32,17 +37,22 @@ class PlayScreenMainUIController;
 class UnlockFuzzletButtonController;
 struct FuzzletInfo;
 
-class PSGameManager : public Component {
+class PSGameManager : public Component,
+                      public RewardFlightPort,
+                      public SlotPort,
+                      public ClawStatePort,
+                      public InteractionMaskPort {
  public:
-  using Callback = std::function<void()>;
+  using Callback = RewardFlightPort::Callback;
   static constexpr float kRecoveryCheckSeconds = 1.0f;
   static constexpr int kInputAngleThreshold = 45;
   static constexpr float kRiderScale = 0.3f;  // the character's picture on the claw
   static constexpr int kRiderOrder = 9;
 
   // The play screen now, or null.
-  static PSGameManager* Instance() { return instance_.get(); }
-  static GamePlayMode gamePlayMode;
+  static PSGameManager* Instance();
+  // The play mode of the running game (normal until a battle starts).
+  static GamePlayMode& gamePlayMode();
 
   // --- Scene references (wired by the scene) ---
   Handle<PSGameLogicHandler> logicHandler;
@@ -67,10 +77,12 @@ class PSGameManager : public Component {
   void AttachMachine(std::unique_ptr<PlayMachinePort> machine) { machine_ = std::move(machine); }
 
   // --- Slots ---
-  void RefreshFuzzlet();
-  void RefreshFuzzletAtIndex(int index);
+  void RefreshFuzzlet() override;
+  void RefreshFuzzletAtIndex(int index) override;
   // 0 -> fuzzlet1, 1 -> fuzzlet2, anything else -> fuzzlet3.
-  FuzzletInGameController* GetFuzzletAtIndex(int index) const;
+  FuzzletInGameController* GetFuzzletAtIndex(int index) const override;
+  // A grab or a refill is under way (the machine does not allow horizontal claw moves).
+  bool isClawBusy() override;
   // Replaces the figure on the claw with the equipped character's.
   void RefreshEquipedCharacter();
   // The once-a-second recovery of one slot's defeated creature.
@@ -82,17 +94,19 @@ class PSGameManager : public Component {
   // --- Reward effects (RewardEffects) ---
   void ShowEffectGoldFlying(int quantity, Vec3 fromPosition, Callback onFinished = {});
   void ShowEffectGemFlying2(int quantity, Vec3 fromPosition, Callback onFinished = {});
-  void ShowEffectItemFlying(int quantity, ItemType itemType, Vec3 fromPosition, Callback onFinished = {});
+  void ShowEffectItemFlying(int quantity, ItemType itemType, Vec3 fromPosition, Callback onFinished = {}) override;
   Routine ShowEffectItemFlyingRoutine(int quantity, ItemType itemType, Vec3 fromPosition, Callback onFinished = {});
-  void ShowEffectGemFlying(int quantity, Vec3 fromPosition, Callback onFinished = {});
-  void ShowEffectStoneFlying(int quantity, std::string stoneIcon, Vec3 fromPosition, Callback onFinished = {});
-  void ShowEffectCarrotFlying(Vec3 fromPosition, int fuzzletIndex, Callback onFinished = {}, bool isMaxLevel = false);
+  void ShowEffectGemFlying(int quantity, Vec3 fromPosition, Callback onFinished = {}) override;
+  void ShowEffectStoneFlying(int quantity, std::string stoneIcon, Vec3 fromPosition, Callback onFinished = {}) override;
+  void ShowEffectCarrotFlying(Vec3 fromPosition, int fuzzletIndex, Callback onFinished = {},
+                              bool isMaxLevel = false) override;
   void ShowEffectFuzzletExpFlying(const FuzzletInfo* fuzzletInfo, Vec3 fromPosition, int fuzzletIndex,
                                   Callback onFinished = {});
-  void ShowEffectFuzzletFlyToClawBag(const FuzzletInfo* fuzzletInfo, Vec3 fromPosition, Callback onFinished = {});
-  void ShowTextEffect(std::string text1, std::string text2, Vec3 position);
-  void ShowBlockInteractionMask();
-  void HideBlockInteractionMask();
+  void ShowEffectFuzzletFlyToClawBag(const FuzzletInfo* fuzzletInfo, Vec3 fromPosition,
+                                     Callback onFinished = {}) override;
+  void ShowTextEffect(std::string text1, std::string text2, Vec3 position) override;
+  void ShowBlockInteractionMask() override;
+  void HideBlockInteractionMask() override;
 
   // The configuration in use (the catalog's until start-up has chosen one).
   const CMPlayScreenConfiguration& config() const;
@@ -108,7 +122,6 @@ class PSGameManager : public Component {
   // The flights' targets from the HUD and the slots.
   void WireEffects();
 
-  static Handle<PSGameManager> instance_;
   std::unique_ptr<PlayMachinePort> machine_;
   HandlersMachinePort handlers_{logicHandler, inputHandler};
 };

@@ -18,6 +18,7 @@
 #include "game/core/Message.h"
 #include "game/core/MessageBus.h"
 #include "game/core/SceneLoader.h"
+#include "game/creatures/CreaturePorts.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameCatalog.h"
 #include "game/machine/PSGameManager.h"
@@ -110,6 +111,7 @@ void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
 }
 
 void PlayScreenMainUIController::Awake() {
+  engine().Service<CreaturePorts>().hud.Attach(*this);
   btnGrab->onClick.AddListener([this] { OnGrabClicked(); });
   btnBack->onClick.AddListener([this] { OnBackClicked(); });
   btnShowMenu->onClick.AddListener([this] { OnShowMenuClick(); });
@@ -121,15 +123,19 @@ void PlayScreenMainUIController::Awake() {
   }
 }
 
+void PlayScreenMainUIController::OnDestroy() {
+  if (auto* ports = engine().FindService<CreaturePorts>()) ports->hud.Detach(*this);
+}
+
 void PlayScreenMainUIController::OnEnable() {
   Handle<PlayScreenMainUIController> self(this);
-  missionListener_ = MissionData::onMissionCompleted.Add([self] {
+  missionListener_ = MissionData::onMissionCompleted().Add([self] {
     if (self) self->RefreshButtons();
   });
 }
 
 void PlayScreenMainUIController::OnDisable() {
-  MissionData::onMissionCompleted.Remove(missionListener_);
+  MissionData::onMissionCompleted().Remove(missionListener_);
   missionListener_ = 0;
 }
 
@@ -373,7 +379,7 @@ void PlayScreenMainUIController::StartCountDownResetMachine() {
 void PlayScreenMainUIController::StopCountDownResetMachine() { StopRoutine(resetRoutine_); }
 
 void PlayScreenMainUIController::RefreshAnimOfResetMachine() {
-  if (PSGameManager::gamePlayMode == GamePlayMode::Battle) return;
+  if (PSGameManager::gamePlayMode() == GamePlayMode::Battle) return;
   PSGameManager* gm = PSGameManager::Instance();
   const bool empty = !gm || gm->machine().prizeCount() == 0;
   const char* state = empty ? "Highlight" : "Idle";

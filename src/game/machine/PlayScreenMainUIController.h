@@ -5,7 +5,8 @@
 // machine reset widget, and the buttons that open the feature popups. Built from the layout
 // "play_screen_hud" on a camera canvas, so its icons have world positions for the reward
 // flights. A feature popup is opened through the opener its feature registers
-// (SetPopupOpener); until then its button stays hidden, and so do its badges.
+// (SetPopupOpener); until then its button stays hidden, and so do its badges. While it lives
+// it is the screen's HUD on the creature ports.
 #include <array>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutBound.h"
+#include "game/creatures/HudPort.h"
 
 namespace fz {
 
@@ -22,7 +24,7 @@ class CanvasGroup;
 class GameObject;
 class Text;
 
-class PlayScreenMainUIController : public Component, public LayoutBound {
+class PlayScreenMainUIController : public Component, public LayoutBound, public HudPort {
  public:
   using Callback = std::function<void()>;
   static constexpr const char* kLayout = "play_screen_hud";
@@ -87,11 +89,11 @@ class PlayScreenMainUIController : public Component, public LayoutBound {
   Button* ButtonOf(Popup popup) const;
 
   // Writes gold and diamonds; animated, each changed counter counts up and stretches.
-  void RefreshTopBar(bool animated);
+  void RefreshTopBar(bool animated) override;
   // The side menu and every badge.
-  void RefreshButtons();
+  void RefreshButtons() override;
   // The new-packages badge: the stone shop has an offer not looked at, after the tutorial.
-  void RefreshBagStoneIndicator();
+  void RefreshBagStoneIndicator() override;
   // Stop the routine if it runs and start it anew.
   void StartRefreshBoostRoutine();
   void StartRefreshStoneBadgeRoutine();
@@ -100,7 +102,7 @@ class PlayScreenMainUIController : public Component, public LayoutBound {
   void StartCountDownResetMachine();
   void StopCountDownResetMachine();
   // "Idle" while the machine holds a prize, "Highlight" when empty; normal mode only.
-  void RefreshAnimOfResetMachine();
+  void RefreshAnimOfResetMachine() override;
   // A time span as "HH:mm:ss" (with hours) or "mm:ss".
   static void UpdateTextTime(double secondsLeft, Text* text);
   // The widget's form: minutes (as many digits as needed) and two-digit seconds.
@@ -114,10 +116,11 @@ class PlayScreenMainUIController : public Component, public LayoutBound {
   void OnHideMenuClick();
 
   // The display's input group is off while a grab or refill runs.
-  void SetInteractable(bool interactable);
+  void SetInteractable(bool interactable) override;
 
   void BindWidgets(WidgetBinder& binder) override;
   void Awake() override;
+  void OnDestroy() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -14,7 +14,7 @@
 #include "game/core/MessageBus.h"
 #include "game/data/CMPlayScreenConfiguration.h"
 #include "game/data/SoundCollection.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/KeepDecision.h"
 #include "game/machine/MachineCatalog.h"

@@ -4,7 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "game/services/VideoAdsManager.h"
-#include "platform/DemoVideoAdsService.h"
+#include "platform/AdCardHost.h"
+#include "platform/VideoAdsService.h"
 #include "platform/VideoAdsPlatform.h"
 
 namespace fz {
@@ -19,7 +20,7 @@ nlohmann::json AdsState::Build(Engine& engine) {
     s["interstitialReady"] = m->IsInterstitialReady();
     s["rewardedOnScreen"] = m->IsRewardedVideoOnScreen();
   }
-  auto* demo = platform ? dynamic_cast<DemoVideoAdsService*>(platform->service()) : nullptr;
+  AdCardHost* demo = platform && platform->service() ? platform->service()->cardHost() : nullptr;
   if (demo) {
     s["card"] = demo->showing() ? nlohmann::json{{"kind", demo->showingKind() == AdKind::Rewarded ? "rewarded" : "interstitial"},
                                                  {"secondsLeft", demo->secondsLeft()}}

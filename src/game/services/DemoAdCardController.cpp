@@ -9,15 +9,16 @@
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
-#include "platform/DemoVideoAdsService.h"
+#include "platform/AdCardHost.h"
+#include "platform/VideoAdsService.h"
 #include "platform/VideoAdsPlatform.h"
 
 namespace fz {
 
 DemoAdCardController* DemoAdCardController::Install(Engine& engine) {
   auto* platform = engine.FindService<VideoAdsPlatform>();
-  auto* demo = platform ? dynamic_cast<DemoVideoAdsService*>(platform->service()) : nullptr;
-  if (!demo) return nullptr;
+  AdCardHost* host = platform && platform->service() ? platform->service()->cardHost() : nullptr;
+  if (!host) return nullptr;
   std::string error;
   auto* card = engine.Service<Layouts>().BuildWith<DemoAdCardController>(kLayout, nullptr, &error);
   if (!card) {
@@ -26,7 +27,7 @@ DemoAdCardController* DemoAdCardController::Install(Engine& engine) {
   }
   engine.DontDestroyOnLoad(&card->gameObject());
   card->gameObject().SetActive(false);
-  demo->SetPresenter(card);
+  host->SetPresenter(card);
   return card;
 }
 
@@ -38,18 +39,18 @@ void DemoAdCardController::BindWidgets(WidgetBinder& b) {
 
 void DemoAdCardController::Awake() {
   btnCloseAd->onClick.AddListener([this] {
-    if (DemoVideoAdsService* s = Service()) s->CloseClicked();
+    if (AdCardHost* host = Host()) host->CloseClicked();
   });
 }
 
 void DemoAdCardController::OnDestroy() {
   // Services may already be gone when the engine itself is torn down.
-  if (DemoVideoAdsService* s = Service()) s->SetPresenter(nullptr);
+  if (AdCardHost* host = Host()) host->SetPresenter(nullptr);
 }
 
-DemoVideoAdsService* DemoAdCardController::Service() const {
+AdCardHost* DemoAdCardController::Host() const {
   auto* platform = engine().FindService<VideoAdsPlatform>();
-  return platform ? dynamic_cast<DemoVideoAdsService*>(platform->service()) : nullptr;
+  return platform && platform->service() ? platform->service()->cardHost() : nullptr;
 }
 
 void DemoAdCardController::OpenCard(AdKind kind, int secondsLeft) {

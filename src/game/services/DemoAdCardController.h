@@ -10,7 +10,7 @@
 namespace fz {
 
 class Button;
-class DemoVideoAdsService;
+class AdCardHost;
 class Engine;
 class Text;
 
@@ -18,8 +18,8 @@ class DemoAdCardController : public Component, public LayoutBound, public DemoAd
  public:
   static constexpr const char* kLayout = "demo_ad_card";
 
-  // Builds the card and hands it to the run's demo ads service; null (logged) without one
-  // or when the layout cannot be built.
+  // Builds the card and hands it to the run's ads service when that draws on a card; null
+  // without one (logged when the layout cannot be built).
   static DemoAdCardController* Install(Engine& engine);
 
   void OpenCard(AdKind kind, int secondsLeft) override;
@@ -35,7 +35,7 @@ class DemoAdCardController : public Component, public LayoutBound, public DemoAd
   Button* btnCloseAd = nullptr;
 
  private:
-  DemoVideoAdsService* Service() const;
+  AdCardHost* Host() const;
 };
 
 }  // namespace fz

@@ -1,10 +1,10 @@
 #pragma once
-// Where the shared popups reach screens built elsewhere, found on the engine
-// (Service<PopupPorts>()). The play screen sets its interaction-blocking mask here while it
-// exists and clears it when it goes; unset, the popups simply go without.
-#include <functional>
-
+// Where the shared popups reach the screen that is open, found on the engine
+// (Service<PopupPorts>()). The play screen attaches its interaction-blocking mask while it
+// exists; otherwise the popups get the default, which has none.
 #include "engine/core/Engine.h"
+#include "game/core/PortSlot.h"
+#include "game/ui/InteractionMaskPort.h"
 
 namespace fz {
 
@@ -12,9 +12,7 @@ class PopupPorts : public EngineService {
  public:
   explicit PopupPorts(Engine&) {}
 
-  // PSGameManager.ShowBlockInteractionMask / HideBlockInteractionMask.
-  std::function<void()> showPlayScreenMask;
-  std::function<void()> hidePlayScreenMask;
+  PortSlot<InteractionMaskPort> mask;
 };
 
 }  // namespace fz

@@ -37,11 +37,11 @@ void PopupRewardController::Awake() {
 }
 
 void PopupRewardController::OnEnable() {
-  VideoAdsManager::onAdRewarded.Add(Delegate<>::Of(this, &PopupRewardController::OnAdRewarded));
+  VideoAdsManager::onAdRewarded().Add(Delegate<>::Of(this, &PopupRewardController::OnAdRewarded));
 }
 
 void PopupRewardController::OnDisable() {
-  VideoAdsManager::onAdRewarded.Remove(Delegate<>::Of(this, &PopupRewardController::OnAdRewarded));
+  VideoAdsManager::onAdRewarded().Remove(Delegate<>::Of(this, &PopupRewardController::OnAdRewarded));
 }
 
 void PopupRewardController::Show(int quantity, const std::string& icon, const std::string& name,
@@ -105,11 +105,8 @@ void PopupRewardController::CloseThen(Callback onFinished, bool runClosed) {
 void PopupRewardController::OnDoubleClicked() {
   VideoAdsManager* ads = VideoAdsManager::Instance(engine());
   if (!ads || !ads->IsRewardedVideoReady()) return;
-  PopupPorts& ports = engine().Service<PopupPorts>();
-  if (ports.showPlayScreenMask) {
-    ports.showPlayScreenMask();
-    maskShown_ = true;
-  }
+  engine().Service<PopupPorts>().mask->ShowBlockInteractionMask();
+  maskShown_ = true;
   awaitingDouble_ = true;
   ads->ShowRewardedVideo();
   // A video closed without a reward would leave the mask up and the popup waiting.
@@ -132,8 +129,7 @@ Routine PopupRewardController::C_ClearMaskAfterVideo(uint64_t serial) {
 void PopupRewardController::HideMask() {
   if (!maskShown_) return;
   maskShown_ = false;
-  PopupPorts& ports = engine().Service<PopupPorts>();
-  if (ports.hidePlayScreenMask) ports.hidePlayScreenMask();
+  engine().Service<PopupPorts>().mask->HideBlockInteractionMask();
 }
 
 void PopupRewardController::OnAdRewarded() {

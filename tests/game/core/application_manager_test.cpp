@@ -16,9 +16,10 @@ namespace {
 class ApplicationManagerTest : public test::CoreFixture {
  protected:
   ApplicationManagerTest() {
-    engine.Service<CorePorts>().initTweening = [this] { ++tweenInits; };
+    engine.Service<CorePorts>().tweens.Attach(tweens);
     engine.scenes().LoadSceneNow(Constants::kMainMenuScene);
   }
+  ~ApplicationManagerTest() override { engine.Service<CorePorts>().tweens.Detach(tweens); }
   ApplicationManager* Make() {
     auto* m = engine.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
     Frame();
@@ -26,7 +27,11 @@ class ApplicationManagerTest : public test::CoreFixture {
   }
   DateTime Now() { return gameClock().Now(); }
 
-  int tweenInits = 0;
+  struct Tweens : TweenSetupPort {
+    void initTweening() override { ++inits; }
+    int inits = 0;
+  } tweens;
+  int& tweenInits = tweens.inits;
 };
 
 TEST_F(ApplicationManagerTest, StartLoadsThePlayerAndCancelsWhatAnEarlierRunScheduled) {
@@ -169,21 +174,27 @@ TEST_F(ApplicationManagerTest, ShopOpensOnThePlayScreenElseTheMenuScreenElseNowh
     SCOPED_TRACE(c.what);
     std::vector<std::string> opened;
     int closed = 0;
-    auto& ports = engine.Service<CorePorts>();
-    auto screen = [&](const char* name, bool present) {
-      return [&, name, present](int tab, std::function<void()> onClosed) {
+    // Whichever screen is open answers for its own shop.
+    struct Screen : ShopPort {
+      Screen(std::vector<std::string>& opened, const Case& c) : opened(opened), c(c) {}
+      bool openPlayScreenShop(int tab, std::function<void()> onClosed) override { return Open("play", c.play, tab, onClosed); }
+      bool openMenuScreenShop(int tab, std::function<void()> onClosed) override { return Open("menu", c.menu, tab, onClosed); }
+      bool Open(const char* name, bool present, int tab, const std::function<void()>& onClosed) {
         if (!present) return false;
         opened.push_back(std::string(name) + " " + std::to_string(tab));
         onClosed();
         return true;
-      };
-    };
-    ports.openPlayScreenShop = screen("play", c.play);
-    ports.openMenuScreenShop = screen("menu", c.menu);
+      }
+      std::vector<std::string>& opened;
+      const Case& c;
+    } screen(opened, c);
+    PortSlot<ShopPort>& shop = engine.Service<CorePorts>().shop;
+    shop.Attach(screen);
     m->OpenShopGold([&] { ++closed; });
     m->OpenShopGem([&] { ++closed; });
     EXPECT_EQ(opened, c.expected);
     EXPECT_EQ(closed, static_cast<int>(c.expected.size()));
+    shop.Detach(screen);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The creature side of a play screen (CreatureScreen), and a rig that stands it on a plain
-// engine without the machine (CreatureRig): the player data on manual clocks with the real
-// catalog in a scratch directory.
+// engine without the machine (CreatureRig): the test player on its own manual clock with the
+// real catalog.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "game/creatures/PopupRemoveController.h"
 #include "game/creatures/PopupUnlockFuzzletSlotController.h"
 #include "game/data/DataTestSupport.h"
+#include "game/ui/PopupPorts.h"
 #include "game/ui/PopupRig.h"
 #include "support/TestCatalog.h"
 
@@ -25,8 +26,14 @@ namespace fz::test {
 // confirmation and purchase popups, and stand-ins for the HUD and the reward effects that
 // note what they were asked (calls) and land their flights after fixed times. The player data
 // must be set up first.
-class CreatureScreen {
+class CreatureScreen : public HudPort,
+                       public RewardFlightPort,
+                       public SlotPort,
+                       public ClawStatePort,
+                       public FeaturePopupPort,
+                       public InteractionMaskPort {
  public:
+  using Callback = RewardFlightPort::Callback;
   // Seconds a stand-in flight takes to land.
   static constexpr float kItemFlight = 1.0f;
   static constexpr float kCarrotFlight = 2.1f;
@@ -53,7 +60,7 @@ class CreatureScreen {
     EXPECT_TRUE(confirmPopup) << error;
     unlockPopup = layouts.BuildWith<PopupUnlockFuzzletSlotController>("popup_unlock_fuzzlet_slot", parent, &error);
     EXPECT_TRUE(unlockPopup) << error;
-    WirePorts();
+    AttachPorts();
   }
 
   // Creature id in slot index (unlocked), at a level.
@@ -103,72 +110,90 @@ class CreatureScreen {
   bool bagOpen = false;
   bool clawBusy = false;
 
- private:
-  void Later(float seconds, CreaturePorts::Done done) {
-    if (done) engine_->Service<TweenManager>().DelayedCall(seconds, std::move(done));
+ // The stand-in screen, as the ports see it.
+  void SetInteractable(bool on) override { calls.push_back(on ? "hud on" : "hud off"); }
+  void RefreshTopBar(bool) override { calls.push_back("top bar"); }
+  void RefreshButtons() override { calls.push_back("buttons"); }
+  void RefreshAnimOfResetMachine() override { calls.push_back("reset anim"); }
+  void RefreshBagStoneIndicator() override { calls.push_back("stone badge"); }
+  bool isCreatureBagOpen() override { return bagOpen; }
+  bool isClawBusy() override { return clawBusy; }
+  // The play screen's slot rule: a slot shows its record when it is open and holds one.
+  void RefreshFuzzlet() override {
+    calls.push_back("refresh slots");
+    for (int i = 0; i < 3; ++i) {
+      auto& record = data->fuzzletDatas[static_cast<size_t>(i)];
+      bool shown = record->isUnlocked && record->hasFuzzlet();
+      slots[i]->gameObject().SetActive(shown);
+      if (shown) slots[i]->SetData(record);
+    }
   }
-  void WirePorts() {
+  void RefreshFuzzletAtIndex(int i) override {
+    calls.push_back("refresh slot " + std::to_string(i));
+    if (slots[i]->gameObject().activeInHierarchy()) slots[i]->HideThenRefresh();
+    else RefreshFuzzlet();
+  }
+  FuzzletInGameController* GetFuzzletAtIndex(int i) const override { return slots[i == 0 || i == 1 ? i : 2]; }
+  void ShowTextEffect(std::string a, std::string b, Vec3) override { calls.push_back("text " + a + " " + b); }
+  void ShowEffectItemFlying(int q, ItemType t, Vec3, Callback done) override {
+    calls.push_back(std::string(t == ItemType::Gold ? "gold " : "item ") + std::to_string(q));
+    Later(kItemFlight, std::move(done));
+  }
+  void ShowEffectGemFlying(int q, Vec3, Callback done) override {
+    calls.push_back("gem " + std::to_string(q));
+    Later(kItemFlight, std::move(done));
+  }
+  void ShowEffectStoneFlying(int q, std::string icon, Vec3, Callback done) override {
+    calls.push_back("stone " + std::to_string(q) + " " + icon);
+    Later(kItemFlight, std::move(done));
+  }
+  // As the play screen's carrot: on landing the slot shows its gain unless it was full.
+  void ShowEffectCarrotFlying(Vec3, int index, Callback done, bool isMax) override {
+    calls.push_back("carrot " + std::to_string(index) + (isMax ? " full" : ""));
+    Later(kCarrotFlight, [this, index, isMax, done] {
+      if (!isMax) Slot(index).PlayEffectIncreaseLevel();
+      if (done) done();
+    });
+  }
+  void ShowEffectFuzzletFlyToClawBag(const FuzzletInfo* f, Vec3, Callback done) override {
+    calls.push_back("to bag " + f->fuzzletNane);
+    Later(kBagFlight, std::move(done));
+  }
+  void ShowBlockInteractionMask() override { calls.push_back("mask on"); }
+  void HideBlockInteractionMask() override { calls.push_back("mask off"); }
+  void openShopGem() override { calls.push_back("diamond shop"); }
+  void openFuzzletInfo(const Record& r, Callback) override { calls.push_back("info " + std::to_string(r->fuzzletId)); }
+  void openEvolve(const Record& r, Callback) override { calls.push_back("evolve " + std::to_string(r->fuzzletId)); }
+  void openBagDetail(const Record& r, Callback) override {
+    calls.push_back("bag detail " + std::to_string(r->fuzzletId));
+  }
+
+  // Puts the stand-in on the ports (again, after a screen that attached itself later).
+  void AttachPorts() {
     CreaturePorts& p = engine_->Service<CreaturePorts>();
-    p.setHudInteractable = [this](bool on) { calls.push_back(on ? "hud on" : "hud off"); };
-    p.refreshTopBar = [this](bool) { calls.push_back("top bar"); };
-    p.refreshButtons = [this] { calls.push_back("buttons"); };
-    p.refreshAnimOfResetMachine = [this] { calls.push_back("reset anim"); };
-    p.refreshBagStoneIndicator = [this] { calls.push_back("stone badge"); };
-    p.isCreatureBagOpen = [this] { return bagOpen; };
-    p.isClawBusy = [this] { return clawBusy; };
-    // The play screen's slot rule: a slot shows its record when it is open and holds one.
-    p.refreshFuzzlet = [this] {
-      calls.push_back("refresh slots");
-      for (int i = 0; i < 3; ++i) {
-        auto& record = data->fuzzletDatas[static_cast<size_t>(i)];
-        bool shown = record->isUnlocked && record->hasFuzzlet();
-        slots[i]->gameObject().SetActive(shown);
-        if (shown) slots[i]->SetData(record);
-      }
-    };
-    p.refreshFuzzletAtIndex = [this, &p](int i) {
-      calls.push_back("refresh slot " + std::to_string(i));
-      if (slots[i]->gameObject().activeInHierarchy()) slots[i]->HideThenRefresh();
-      else p.refreshFuzzlet();
-    };
-    p.getFuzzletAtIndex = [this](int i) { return slots[i == 0 || i == 1 ? i : 2]; };
-    p.showTextEffect = [this](const std::string& a, const std::string& b, Vec3) { calls.push_back("text " + a + " " + b); };
-    p.showEffectItemFlying = [this](int q, ItemType t, Vec3, CreaturePorts::Done done) {
-      calls.push_back(std::string(t == ItemType::Gold ? "gold " : "item ") + std::to_string(q));
-      Later(kItemFlight, std::move(done));
-    };
-    p.showEffectGemFlying = [this](int q, Vec3, CreaturePorts::Done done) {
-      calls.push_back("gem " + std::to_string(q));
-      Later(kItemFlight, std::move(done));
-    };
-    p.showEffectStoneFlying = [this](int q, const std::string& icon, Vec3, CreaturePorts::Done done) {
-      calls.push_back("stone " + std::to_string(q) + " " + icon);
-      Later(kItemFlight, std::move(done));
-    };
-    // As the play screen's carrot: on landing the slot shows its gain unless it was full.
-    p.showEffectCarrotFlying = [this](Vec3, int index, CreaturePorts::Done done, bool isMax) {
-      calls.push_back("carrot " + std::to_string(index) + (isMax ? " full" : ""));
-      Later(kCarrotFlight, [this, index, isMax, done] {
-        if (!isMax) Slot(index).PlayEffectIncreaseLevel();
-        if (done) done();
-      });
-    };
-    p.showEffectFuzzletFlyToClawBag = [this](const FuzzletInfo& f, Vec3, CreaturePorts::Done done) {
-      calls.push_back("to bag " + f.fuzzletNane);
-      Later(kBagFlight, std::move(done));
-    };
-    p.showBlockInteractionMask = [this] { calls.push_back("mask on"); };
-    p.hideBlockInteractionMask = [this] { calls.push_back("mask off"); };
-    p.openShopGem = [this] { calls.push_back("diamond shop"); };
-    p.openFuzzletInfo = [this](const CreaturePorts::Record& r, CreaturePorts::Done) {
-      calls.push_back("info " + std::to_string(r->fuzzletId));
-    };
-    p.openEvolve = [this](const CreaturePorts::Record& r, CreaturePorts::Done) {
-      calls.push_back("evolve " + std::to_string(r->fuzzletId));
-    };
-    p.openBagDetail = [this](const CreaturePorts::Record& r, CreaturePorts::Done) {
-      calls.push_back("bag detail " + std::to_string(r->fuzzletId));
-    };
+    p.hud.Attach(*this);
+    p.flights.Attach(*this);
+    p.slots.Attach(*this);
+    p.claw.Attach(*this);
+    p.popups.Attach(*this);
+    engine_->Service<PopupPorts>().mask.Attach(*this);
+  }
+  // Takes the stand-in off the ports; call while the engine still lives.
+  void DetachPorts() {
+    if (!engine_) return;
+    CreaturePorts& p = engine_->Service<CreaturePorts>();
+    p.hud.Detach(*this);
+    p.flights.Detach(*this);
+    p.slots.Detach(*this);
+    p.claw.Detach(*this);
+    p.popups.Detach(*this);
+    engine_->Service<PopupPorts>().mask.Detach(*this);
+    engine_ = nullptr;
+  }
+
+ private:
+  void Later(float seconds, Callback done) {
+    if (done) engine_->Service<TweenManager>().DelayedCall(seconds, std::move(done));
   }
   Engine* engine_ = nullptr;
 };
@@ -176,22 +201,19 @@ class CreatureScreen {
 class CreatureRig : public PopupRig, public CreatureScreen {
  public:
   CreatureRig() {
-    DataManager::ResetForTest();
-    DataManagerSetup s;
-    s.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir.path(); };
-    s.persistentDataDirectory = dir.path() + "/fallback";
-    s.now = &now;
-    s.deviceClock = &now;
-    s.random = &random;
-    s.settings = &settings;
-    s.catalog = &catalog;
-    s.stopwatch = &stopwatch;
+    DataManagerSetup s = player.Setup(&random, &catalog);
+    s.deviceClock = &now;  // one clock for both
     DataManager::SetUp(s);
     BuildCreatures(engine);
     Frames(1);
     audio->Clear();
   }
-  ~CreatureRig() { DataManager::ResetForTest(); }
+
+  // Off the ports first; then the objects go while the catalog and Random they read live.
+  ~CreatureRig() {
+    DetachPorts();
+    engine.Shutdown();
+  }
 
   // A catch popup showing a hatched creature, with onFinished noting "finished".
   void Hatch(int id) {
@@ -200,12 +222,9 @@ class CreatureRig : public PopupRig, public CreatureScreen {
     Seconds(0.5);
   }
 
-  datatest::ScratchDir dir;
-  ManualClock now{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
+  ManualClock& now = player.now;
   Random random{20260314};
-  SettingsStore settings;
   GameCatalog catalog = RealCatalog();
-  ManualTimeSource stopwatch;
 };
 
 }  // namespace fz::test

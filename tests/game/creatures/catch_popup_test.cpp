@@ -255,19 +255,28 @@ TEST_F(CatchPopupTest, TheBattleButtonNeedsTheFighterSelectionAndFightingEndsThe
   catchPopup->OnReleaseClicked();
   Seconds(0.5);
 
-  CreaturePorts& p = engine.Service<CreaturePorts>();
-  std::function<void(int, StoneType)> choose;
-  CreaturePorts::Done close;
-  p.openFighterSelection = [&](const std::vector<StoneType>& types, std::function<void(int, StoneType)> onSelected,
-                               CreaturePorts::Done onClosed) {
-    calls.push_back("select " + std::to_string(types.size()));
-    choose = std::move(onSelected);
-    close = std::move(onClosed);
-  };
-  p.switchToBattleMode = [&](int index, StoneType t, int enemy) {
-    calls.push_back("battle " + std::to_string(index) + " " + std::to_string(static_cast<int>(t)) + " " +
-                    std::to_string(enemy));
-  };
+  // A fighter selection that holds on to its callbacks, and the battle it starts.
+  struct Battle : BattlePort {
+    explicit Battle(std::vector<std::string>& calls) : calls(calls) {}
+    bool hasFighterSelection() override { return true; }
+    void openFighterSelection(const std::vector<StoneType>& types, std::function<void(int, StoneType)> onSelected,
+                              Callback onClosed) override {
+      calls.push_back("select " + std::to_string(types.size()));
+      choose = std::move(onSelected);
+      close = std::move(onClosed);
+    }
+    void switchToBattleMode(int index, StoneType t, int enemy) override {
+      calls.push_back("battle " + std::to_string(index) + " " + std::to_string(static_cast<int>(t)) + " " +
+                      std::to_string(enemy));
+    }
+    std::vector<std::string>& calls;
+    std::function<void(int, StoneType)> choose;
+    Callback close;
+  } battle(calls);
+  PortSlot<BattlePort>& port = engine.Service<CreaturePorts>().battle;
+  port.Attach(battle);
+  auto& choose = battle.choose;
+  auto& close = battle.close;
   Hatch(10);
   EXPECT_TRUE(ShownButton(catchPopup->btnBattle));
   catchPopup->OnBattleClicked();
@@ -283,6 +292,7 @@ TEST_F(CatchPopupTest, TheBattleButtonNeedsTheFighterSelectionAndFightingEndsThe
   choose(1, StoneType::Fire);
   EXPECT_EQ(Finished(), 2);
   EXPECT_EQ(Count("battle 1 6 10"), 1);
+  port.Detach(battle);
 }
 
 TEST_F(CatchPopupTest, AnEvolutionsResultNamesItsFormAndClosesWithOkay) {

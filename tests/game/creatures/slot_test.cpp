@@ -15,7 +15,7 @@
 #include "game/creatures/CatchActions.h"
 #include "game/creatures/CreatureRig.h"
 #include "game/creatures/FuzzletSlotPopups.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 #include "game/ui/Constraints.h"
 
 namespace fz {
@@ -27,7 +27,7 @@ class SlotTest : public ::testing::Test, public test::CreatureRig {
   // Creature id at a level in the middle slot, shown.
   FuzzletInGameController& Show(int id, int level) {
     Put(1, id, level);
-    engine.Service<CreaturePorts>().refreshFuzzlet();
+    engine.Service<CreaturePorts>().slots->RefreshFuzzlet();
     Frames(2);
     return Slot(1);
   }
@@ -69,7 +69,7 @@ TEST_F(SlotTest, AtItsMaximumASlotOffersTheEvolutionUntilThePopupWasOpened) {
     Put(1, c.id, 1).didOpenEvolveDialog = c.opened;
     FuzzletData& f = *data->fuzzletDatas[1];
     f.SetLevel(f.maxLevel(), random);
-    engine.Service<CreaturePorts>().refreshFuzzlet();
+    engine.Service<CreaturePorts>().slots->RefreshFuzzlet();
     Frames(2);
     FuzzletInGameController& s = Slot(1);
     EXPECT_TRUE(On(s.txtMax));
@@ -96,7 +96,7 @@ TEST_F(SlotTest, ADefeatedCreatureIsTintedWithItsClockAndTheBagOffersHealing) {
     SCOPED_TRACE(bag);
     bagOpen = bag;
     Put(1, 2, 10).isDefeated = true;
-    engine.Service<CreaturePorts>().refreshFuzzlet();
+    engine.Service<CreaturePorts>().slots->RefreshFuzzlet();
     FuzzletInGameController& s = Slot(1);
     EXPECT_EQ(s.icon->color(), FuzzletInGameController::DrawColorOf(FuzzletInGameController::DEFEATED_COLOR));
     EXPECT_NE(s.icon->color(), Color::White());
@@ -212,16 +212,24 @@ TEST_F(SlotTest, TheHpBarShowsRoundedHpAndZeroWhileDefeated) {
 }
 
 TEST_F(SlotTest, TheHealDialogCountsDownToTheRecoveryAndAVideoHealsAtOnce) {
-  std::string message;
-  long long left = 0;
-  CreaturePorts::Done video, cancel;
-  engine.Service<CreaturePorts>().showCountdownAndVideo = [&](const std::string& m, long long s, CreaturePorts::Done v,
-                                                             CreaturePorts::Done c) {
-    message = m;
-    left = s;
-    video = std::move(v);
-    cancel = std::move(c);
-  };
+  // The countdown dialog, holding on to what it was asked.
+  struct Dialog : FeaturePopupPort {
+    void showCountdownAndVideo(const std::string& m, long long s, Callback v, Callback c) override {
+      message = m;
+      left = s;
+      video = std::move(v);
+      cancel = std::move(c);
+    }
+    std::string message;
+    long long left = 0;
+    Callback video, cancel;
+  } dialog;
+  PortSlot<FeaturePopupPort>& popups = engine.Service<CreaturePorts>().popups;
+  popups.Attach(dialog);
+  std::string& message = dialog.message;
+  long long& left = dialog.left;
+  Callback& video = dialog.video;
+  Callback& cancel = dialog.cancel;
   FuzzletData& f = Put(1, 2, 4);
   f.isDefeated = true;
   f.defeatTime = now.Now().AddSeconds(-100);
@@ -236,6 +244,7 @@ TEST_F(SlotTest, TheHealDialogCountsDownToTheRecoveryAndAVideoHealsAtOnce) {
   EXPECT_FALSE(f.isDefeated);
   EXPECT_EQ(Count("top bar"), 1);
   EXPECT_EQ(Count("refresh slots"), 2);
+  popups.Detach(dialog);
 
   clawBusy = true;
   message.clear();

@@ -6,7 +6,7 @@
 
 #include "MachineRig.h"
 #include "engine/physics/Collider2D.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 
 namespace fz::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/core/DataMessage.h"
 #include "game/creatures/CreatureRig.h"
 #include "game/creatures/FuzzletSlotPopups.h"
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 #include "game/machine/GrabPayout.h"
 #include "game/machine/MachineRig.h"
 
@@ -28,6 +28,7 @@ class GrabPayoutTest : public ::testing::Test, public test::CreatureScreen {
       BuildCreatures(gm.engine());
       payout = GrabPayout::Attach(*gm.logicHandler);
     }));
+    AttachPorts();  // over the manager's own ports
     data->tutorialStage = TutorialStage::Done;
     data->didTutorialBattle = true;
     data->unlockedFuzzlets.clear();
@@ -37,7 +38,10 @@ class GrabPayoutTest : public ::testing::Test, public test::CreatureScreen {
     catalog().battleInfo.doubleDamageStoneRate = 1;
     log.Clear();  // the new player's first save
   }
-  void TearDown() override { rig.reset(); }
+  void TearDown() override {
+    DetachPorts();
+    rig.reset();
+  }
 
   static GameCatalog& catalog() { return *GameInformation::Instance(); }
   UpdatedClawController& claw() { return rig->claw(); }

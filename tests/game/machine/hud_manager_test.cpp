@@ -13,6 +13,8 @@
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/ui/PopupNoticeController.h"
 #include "game/machine/PlayScreenRig.h"
+#include "game/creatures/CreaturePorts.h"
+#include "game/scenes/PlayScreenCreatures.h"
 #include "game/ui/PopupPorts.h"
 
 namespace fz {
@@ -46,11 +48,40 @@ TEST(PlayScreenManagerTest, StartsTheMachineAndMusicThenReportsInited) {
   EXPECT_NEAR(rig.machine->fixedSteps - steps, 50, 1);
 }
 
+TEST(PlayScreenManagerTest, ThePlayScreensPartsAreThePortsWhileItLivesAndTheDefaultsAfter) {
+  PlayScreenRig rig;
+  rig.Open();
+  CreaturePorts& ports = rig.engine.Service<CreaturePorts>();
+  PopupPorts& popups = rig.engine.Service<PopupPorts>();
+  auto* creatures = rig.manager->gameObject().GetComponent<PlayScreenCreatures>();
+  ASSERT_NE(creatures, nullptr);
+  EXPECT_EQ(&ports.hud.get(), static_cast<HudPort*>(rig.hud));
+  EXPECT_EQ(&ports.flights.get(), static_cast<RewardFlightPort*>(rig.manager));
+  EXPECT_EQ(&ports.slots.get(), static_cast<SlotPort*>(rig.manager));
+  EXPECT_EQ(&ports.claw.get(), static_cast<ClawStatePort*>(rig.manager));
+  EXPECT_EQ(&ports.popups.get(), static_cast<FeaturePopupPort*>(creatures));
+  EXPECT_EQ(&popups.mask.get(), static_cast<InteractionMaskPort*>(rig.manager));
+  EXPECT_FALSE(ports.battle.attached());  // no battle yet
+  // The claw's state is the machine's.
+  rig.machine->idle = false;
+  EXPECT_TRUE(ports.claw->isClawBusy());
+
+  ASSERT_TRUE(rig.engine.scenes().LoadSceneNow("MenuScreen"));
+  rig.Frames(1);
+  EXPECT_FALSE(ports.hud.attached() || ports.flights.attached() || ports.slots.attached() ||
+               ports.claw.attached() || ports.popups.attached() || popups.mask.attached());
+  // A payout's flight with no screen lands at once.
+  int landed = 0;
+  ports.flights->ShowEffectItemFlying(5, ItemType::Gold, {0, 0, 0}, [&] { ++landed; });
+  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(ports.slots->GetFuzzletAtIndex(0), nullptr);
+}
+
 TEST(PlayScreenManagerTest, AStrandedBattleModeIsBackToNormalOnTheNextVisit) {
   PlayScreenRig rig;
-  PSGameManager::gamePlayMode = GamePlayMode::Battle;  // left during a battle
+  PSGameManager::gamePlayMode() = GamePlayMode::Battle;  // left during a battle
   rig.Open();
-  EXPECT_EQ(PSGameManager::gamePlayMode, GamePlayMode::Normal);
+  EXPECT_EQ(PSGameManager::gamePlayMode(), GamePlayMode::Normal);
 }
 
 TEST(PlayScreenManagerTest, SlotsShowUnlockedCreaturesAndLocksByTutorialStage) {
@@ -256,9 +287,9 @@ TEST(PlayScreenManagerTest, AGoldFlightThroughTheManagerLandsOnTheTopBar) {
   EXPECT_EQ(rig.audio->CountPlayed("receiveCoin"), 45);
   EXPECT_EQ(rig.manager->effects->flyingCount(), 0);
   // The mask the reward popup raises while a video plays is the screen's blocker.
-  rig.engine.Service<PopupPorts>().showPlayScreenMask();
+  rig.engine.Service<PopupPorts>().mask->ShowBlockInteractionMask();
   EXPECT_TRUE(rig.Shown("BlockInteractionMask"));
-  rig.engine.Service<PopupPorts>().hidePlayScreenMask();
+  rig.engine.Service<PopupPorts>().mask->HideBlockInteractionMask();
   EXPECT_FALSE(rig.Shown("BlockInteractionMask"));
 }
 

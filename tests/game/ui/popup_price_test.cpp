@@ -27,11 +27,7 @@ class PriceTest : public ::testing::Test, public test::PopupRig {
     std::string error;
     ASSERT_TRUE(SharedPopups::Create(engine, &error)) << error;
     engine.CreateGameObject("ApplicationManager")->AddComponent<ApplicationManager>();
-    engine.Service<CorePorts>().openPlayScreenShop = [this](int tab, std::function<void()> onClosed) {
-      shopTabs.push_back(tab);
-      shopClosed = std::move(onClosed);
-      return true;
-    };
+    engine.Service<CorePorts>().shop.Attach(shop);
     Frames(1);
     dialog = PopupNoticeWithPriceController::instance(engine);
     ASSERT_NE(dialog, nullptr);
@@ -49,8 +45,19 @@ class PriceTest : public ::testing::Test, public test::PopupRig {
 
   PopupNoticeWithPriceController* dialog = nullptr;
   std::vector<std::string> calls;
-  std::vector<int> shopTabs;
-  std::function<void()> shopClosed;
+  ~PriceTest() override { engine.Service<CorePorts>().shop.Detach(shop); }
+  // The play screen's shop: the tabs it was opened on and the last close callback.
+  struct Shop : ShopPort {
+    bool openPlayScreenShop(int tab, std::function<void()> onClosed) override {
+      tabs.push_back(tab);
+      closed = std::move(onClosed);
+      return true;
+    }
+    std::vector<int> tabs;
+    std::function<void()> closed;
+  } shop;
+  std::vector<int>& shopTabs = shop.tabs;
+  std::function<void()>& shopClosed = shop.closed;
 };
 
 TEST_F(PriceTest, EachFormShowsItsParts) {

@@ -85,8 +85,7 @@ TEST_F(RewardTest, EitherTheDoubleButtonOrOkAndNeitherBeforeTheTutorialIsDone) {
 }
 
 TEST_F(RewardTest, TheTextsAndPictureOfEachForm) {
-  GameInformation::ResetForTest();
-  GameInformation catalog;
+  GameInformation catalog;  // the first of this engine's game
   ASSERT_TRUE(catalog.LoadFrom(FUZZLET_ASSET_DIR));
   reward->Show(0, ItemType::Diamond);
   EXPECT_EQ(reward->txtDescription->text(), "Diamond!");
@@ -100,7 +99,6 @@ TEST_F(RewardTest, TheTextsAndPictureOfEachForm) {
   EXPECT_EQ(special->txtDescription->text(), "2 Fire Stone!");
   EXPECT_EQ(special->txtTitle->text(), "Congrats!you got");
   EXPECT_EQ(special->txtOkay->text(), "OKAY");
-  GameInformation::ResetForTest();
 }
 
 TEST_F(RewardTest, OkRunsOnOkayClickedThenClosesAndForgetsTheCallbacks) {
@@ -131,10 +129,19 @@ TEST_F(RewardTest, WithoutHideOnClickOkayOkLeavesItOpenWithItsCallbacks) {
   EXPECT_FALSE(reward->onPopupRewardClosed);
 }
 
-TEST_F(RewardTest, AWatchedVideoDoublesThroughOnDoubleRewardAndClosesAMomentLater) {
+// The play screen's blocking mask while it lives: how many times it is up.
+struct Mask : InteractionMaskPort {
+  explicit Mask(Engine& engine) : slot(engine.Service<PopupPorts>().mask) { slot.Attach(*this); }
+  ~Mask() override { slot.Detach(*this); }
+  void ShowBlockInteractionMask() override { ++masks; }
+  void HideBlockInteractionMask() override { --masks; }
+  PortSlot<InteractionMaskPort>& slot;
   int masks = 0;
-  engine.Service<PopupPorts>().showPlayScreenMask = [&] { ++masks; };
-  engine.Service<PopupPorts>().hidePlayScreenMask = [&] { --masks; };
+};
+
+TEST_F(RewardTest, AWatchedVideoDoublesThroughOnDoubleRewardAndClosesAMomentLater) {
+  Mask mask(engine);
+  int& masks = mask.masks;
   auto ad = LoadRewardedVideo();
   Coins(true);
   EXPECT_TRUE(reward->btnDoubleReward->interactable());
@@ -155,9 +162,8 @@ TEST_F(RewardTest, AWatchedVideoDoublesThroughOnDoubleRewardAndClosesAMomentLate
 }
 
 TEST_F(RewardTest, AVideoGivenUpTakesTheMaskDownAndDoublesNothing) {
-  int masks = 0;
-  engine.Service<PopupPorts>().showPlayScreenMask = [&] { ++masks; };
-  engine.Service<PopupPorts>().hidePlayScreenMask = [&] { --masks; };
+  Mask mask(engine);
+  int& masks = mask.masks;
   auto ad = LoadRewardedVideo();
   Coins(true);
   reward->OnDoubleClicked();

@@ -1,4 +1,4 @@
-#include "game/machine/PlayScreenScene.h"
+#include "game/scenes/PlayScreenScene.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Layouts.h"
 #include "game/creatures/FuzzletInGameController.h"
-#include "game/creatures/PlayScreenCreatures.h"
+#include "game/scenes/PlayScreenCreatures.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"

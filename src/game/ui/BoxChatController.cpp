@@ -1,4 +1,4 @@
-#include "game/machine/BoxChatController.h"
+#include "game/ui/BoxChatController.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

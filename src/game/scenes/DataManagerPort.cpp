@@ -1,4 +1,4 @@
-#include "game/data/DataManagerPort.h"
+#include "game/scenes/DataManagerPort.h"
 
 #include "game/data/DataManager.h"
 

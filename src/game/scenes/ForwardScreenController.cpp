@@ -1,4 +1,4 @@
-#include "game/core/ForwardScreenController.h"
+#include "game/scenes/ForwardScreenController.h"
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"

@@ -1,4 +1,4 @@
-#include "game/core/StartupScenes.h"
+#include "game/scenes/StartupScenes.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,7 +9,7 @@
 #include "game/core/ApplicationManager.h"
 #include "game/core/AutoLoadSingleTonObjects.h"
 #include "game/core/Constants.h"
-#include "game/core/ForwardScreenController.h"
+#include "game/scenes/ForwardScreenController.h"
 #include "game/core/LoadingCover.h"
 #include "game/core/PressBackKeyController.h"
 #include "game/core/SceneLoader.h"

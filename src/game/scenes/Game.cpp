@@ -1,4 +1,4 @@
-#include "game/Game.h"
+#include "game/scenes/Game.h"
 
 #include <memory>
 
@@ -6,11 +6,11 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Layouts.h"
 #include "game/core/CorePorts.h"
-#include "game/core/ForwardScreenController.h"
-#include "game/core/StartupScenes.h"
+#include "game/scenes/ForwardScreenController.h"
+#include "game/scenes/StartupScenes.h"
 #include "game/data/DataManager.h"
-#include "game/data/DataManagerPort.h"
-#include "game/machine/PlayScreenScene.h"
+#include "game/scenes/DataManagerPort.h"
+#include "game/scenes/PlayScreenScene.h"
 #include "platform/PlatformServices.h"
 
 namespace fz {
@@ -23,9 +23,10 @@ struct DataPortHolder : EngineService {
 };
 }  // namespace
 
-void Game::Install(Engine& engine, const Paths& paths) {
+void Game::Install(Engine& engine, const Paths& paths, const TimeSource* stopwatch) {
   auto& platform = engine.Service<PlatformServices>();
-  DataManager::SetUp(paths, platform.clock(), platform.deviceClock(), engine.random(), platform.settings());
+  DataManager::SetUp(paths, platform.clock(), platform.deviceClock(), engine.random(), platform.settings(),
+                     stopwatch);
   engine.Service<CorePorts>().data = &engine.Service<DataPortHolder>().port;
   RegisterScenes(engine, paths.assetDir);
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The HUD of whichever screen is open, as the creature code and the grab payout reach it. The
+// play screen's HUD (PlayScreenMainUIController) implements it; the default shows nothing.
+namespace fz {
+
+class HudPort {
+ public:
+  virtual ~HudPort() = default;
+  // The HUD's and the battle panel's input groups.
+  virtual void SetInteractable(bool /*interactable*/) {}
+  // The gold, diamond and stone counters (animated: counting up).
+  virtual void RefreshTopBar(bool /*animated*/) {}
+  // The side menu's buttons and badges.
+  virtual void RefreshButtons() {}
+  virtual void RefreshAnimOfResetMachine() {}
+  virtual void RefreshBagStoneIndicator() {}
+};
+
+}  // namespace fz

@@ -1,0 +1,62 @@
+#include "game/scenes/PlayScreenCreatures.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Layouts.h"
+#include "game/creatures/CreaturePorts.h"
+#include "game/creatures/FuzzletInGameController.h"
+#include "game/creatures/FuzzletSlotPopups.h"
+#include "game/creatures/PopupCatchController.h"
+#include "game/creatures/PopupRemoveConfirmController.h"
+#include "game/creatures/PopupRemoveController.h"
+#include "game/creatures/PopupUnlockFuzzletSlotController.h"
+#include "game/creatures/UnlockFuzzletButtonController.h"
+#include "game/machine/GrabPayout.h"
+#include "game/machine/PSGameLogicHandler.h"
+#include "game/machine/PSGameManager.h"
+#include "game/ui/PopupNoticeWithPriceController.h"
+
+namespace fz {
+
+namespace {
+template <class T>
+void BuildPopup(Layouts& layouts, const char* name) {
+  std::string error;
+  if (!layouts.BuildWith<T>(name, nullptr, &error)) Log::Error("play screen: {}", error);
+}
+}  // namespace
+
+PlayScreenCreatures* PlayScreenCreatures::Install(PSGameManager& manager) {
+  GameObject& obj = manager.gameObject();
+  auto* self = obj.GetComponent<PlayScreenCreatures>();
+  if (!self) self = obj.AddComponent<PlayScreenCreatures>();
+  Layouts& layouts = manager.engine().Service<Layouts>();
+  BuildPopup<PopupCatchController>(layouts, "popup_catch");
+  BuildPopup<PopupRemoveController>(layouts, "popup_remove");
+  BuildPopup<PopupRemoveConfirmController>(layouts, "popup_remove_confirm");
+  BuildPopup<PopupUnlockFuzzletSlotController>(layouts, "popup_unlock_fuzzlet_slot");
+  if (manager.logicHandler) GrabPayout::Attach(*manager.logicHandler);
+  Engine* e = &manager.engine();
+  for (UnlockFuzzletButtonController* lock : {manager.unlockFuzzlet1.get(), manager.unlockFuzzlet3.get()})
+    if (lock) lock->onClicked = [e](int index) { FuzzletSlotPopups::ShowPopupUnlockFuzzlet(*e, index); };
+  manager.engine().Service<CreaturePorts>().popups.Attach(*self);
+  return self;
+}
+
+void PlayScreenCreatures::showCountdownAndVideo(const std::string& message, long long secondsLeft,
+                                                Callback onVideoWatched, Callback onCancel) {
+  auto* dialog = PopupNoticeWithPriceController::instance(engine());
+  if (!dialog) {
+    FeaturePopupPort::showCountdownAndVideo(message, secondsLeft, std::move(onVideoWatched), std::move(onCancel));
+    return;
+  }
+  dialog->ShowWithCountdownAndVideo(message, static_cast<double>(secondsLeft), std::move(onVideoWatched),
+                                    std::move(onCancel));
+}
+
+void PlayScreenCreatures::OnDestroy() {
+  if (auto* ports = engine().FindService<CreaturePorts>()) ports->popups.Detach(*this);
+}
+
+}  // namespace fz
