@@ -48,7 +48,7 @@ Commands, each with an example:
   key Escape                          press and release a key (Escape Enter Space Left Right Up Down F1)
   keydown Space                       hold a key down
   keyup Space                         let it go
-  hold Space 0.5                      hold a key for 0.5 s
+  hold Space 0.5                      hold a key for 0.5 s, or press on an object that long (hold btnGrab 1)
   scroll 0 120                        turn the wheel at the pointer (y > 0 goes on down a list)
   clock +3600                         move the game's clocks on by 3600 s
   pause                               the application is paused (as when sent to the background)

@@ -253,7 +253,7 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
         return fail("expect takes PATH OP VALUE");
     } else if (cmd == "hold") {
       double v;
-      if (w.size() != 3 || !Number(w[2], &v) || v < 0) return fail("'hold' takes a key NAME and SECONDS");
+      if (w.size() != 3 || !Number(w[2], &v) || v < 0) return fail("'hold' takes NAME (a key or an object) and SECONDS");
       l.op = ScriptOp::Hold;
       l.name = w[1];
       l.numbers.push_back(v);

@@ -167,7 +167,18 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
       case ScriptOp::KeyUp:
       case ScriptOp::Hold: {
         Key k;
-        if (!Input::KeyFromName(l.name, &k)) return failed(l, fmt::format("unknown key '{}'", l.name));
+        bool isKey = Input::KeyFromName(l.name, &k);
+        if (!isKey && l.op == ScriptOp::Hold) {
+          // Not a key: a long press on the object of that name.
+          auto p = host_.ClickPoint(l.name);
+          if (!p) return failed(l, fmt::format("hold {}: no key or active object of that name", l.name));
+          in.InjectPointerDown(*p);
+          Frames(std::max<long long>(1, FramesFor(n[0])));
+          in.InjectPointerUp(*p);
+          Frames(1);
+          break;
+        }
+        if (!isKey) return failed(l, fmt::format("unknown key '{}'", l.name));
         if (l.op != ScriptOp::KeyUp) {
           in.InjectKey(k, true);
           Frames(l.op == ScriptOp::Hold ? std::max<long long>(1, FramesFor(n[0])) : 1);

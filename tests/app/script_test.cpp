@@ -33,8 +33,8 @@ TEST(ScriptParseTest, BadLinesAreRefusedNamingTheLine) {
       {"expect any 5 contains \"x\"", "'5' is not a path"},
       {"expect prizes[-] == 1", "'prizes[-]' is not a value, a path or len(PATH)"},
       {"\n\nremember", "script line 3: 'remember' takes NAME and an optional PATH"},
-      {"hold Space", "script line 1: 'hold' takes a key NAME and SECONDS"},
-      {"hold Space -1", "'hold' takes a key NAME and SECONDS"},
+      {"hold Space", "script line 1: 'hold' takes NAME (a key or an object) and SECONDS"},
+      {"hold Space -1", "'hold' takes NAME (a key or an object) and SECONDS"},
       {"keydown", "'keydown' takes one name"},
       {"keyup Space Enter", "'keyup' takes one name"},
       {"scroll 10", "'scroll' takes 2 number(s)"},
@@ -300,6 +300,7 @@ TEST(ScriptRunnerTest, TimeMovesOnlyThroughCommands) {
       {"frames 7", 7}, {"wait 1", 60}, {"wait 0.01", 1}, {"tap 10 10", 2},
       {"drag 0 0 100 100 0.5", 32}, {"key Escape", 2}, {"click btnGrab", 2}, {"clock +60\npause\nresume", 0},
       {"keydown Space", 1}, {"keyup Space", 1}, {"hold Space 0.5", 31}, {"scroll 0 120", 1},
+      {"hold btnGrab 1", 61},
   };
   for (const Case& c : cases) {
     FakeHost host;
@@ -318,7 +319,7 @@ TEST(ScriptRunnerTest, FailuresNameTheLineTheExpectationAndTheActualValue) {
       {"until inactive btnGrab 0.1", "did not hold within 0.1 s (actual active)"},
       {"click btnNope", "script line 1: click btnNope: no active object of that name"},
       {"key Banana", "unknown key 'Banana'"},
-      {"hold Banana 1", "unknown key 'Banana'"},
+      {"hold Banana 1", "script line 1: hold Banana: no key or active object of that name"},
       {"frames 1\nkeydown Nope", "script line 2: unknown key 'Nope'"},
       {"set data.gold 1\nset data.gold.x 1", "script line 2: set data.gold.x"},
       {"screenshot a.png", "screenshot: no"},
