@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/JsonPath.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -64,6 +66,9 @@ TEST(ScriptParseTest, BadLinesAreRefusedNamingTheLine) {
     std::string err;
     EXPECT_FALSE(Script::Parse(c.text, &err)) << c.text;
     EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    // The bad line is the last of each text: the message starts with its number.
+    std::string line = "script line " + std::to_string(std::count(c.text.begin(), c.text.end(), '\n') + 1) + ": ";
+    EXPECT_EQ(err.rfind(line, 0), 0u) << err;
   }
 }
 
