@@ -162,7 +162,8 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   StateDump& dump = host.dump();
   host.centerOf = [](GameObject& obj) { return StateObjects::CenterOf(obj); };
   dump.Add("objects", [&engine] { return StateObjects::Describe(engine); });
-  // "popups" names the open popups, oldest first; "popupDetails" shows what each holds.
+  // "popups" names the open popups (the shared ones oldest first, then the game's own);
+  // "popupDetails" shows what each holds.
   dump.Add("popups", [&engine] { return Popups(engine)["open"]; });
   dump.Add("popupDetails", [&engine] { return Popups(engine); });
   dump.Add("ads", [&engine] { return AdsState::Build(engine); });
