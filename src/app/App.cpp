@@ -47,15 +47,15 @@ bool WriteState(const std::string& file, const nlohmann::json& state) {
 int App::Run(const Options& given) {
   Options o = given;
   if (o.help) {
-    fmt::print("{}{}", CommandLine::Usage(), CommandLine::ScriptHelp());
+    Log::Print(stdout, CommandLine::Usage() + CommandLine::ScriptHelp());
     return 0;
   }
   if (o.version) {
-    fmt::print("fuzzlet {}\n", FUZZLET_VERSION);
+    Log::Print(stdout, fmt::format("fuzzlet {}\n", FUZZLET_VERSION));
     return 0;
   }
   if (o.script && !o.headless) {
-    fmt::print(stderr, "fuzzlet: --script runs headless: add --headless\n");
+    Log::Print(stderr, "fuzzlet: --script runs headless: add --headless\n");
     return 2;
   }
   Paths paths = Paths::Resolve(o.dataDir);
@@ -64,13 +64,13 @@ int App::Run(const Options& given) {
   if (o.script) {
     auto text = Files::Read(*o.script);
     if (!text) {
-      fmt::print(stderr, "fuzzlet: cannot read the script {}\n", *o.script);
+      Log::Print(stderr, fmt::format("fuzzlet: cannot read the script {}\n", *o.script));
       return 2;
     }
     std::string why;
     auto parsed = Script::Parse(*text, &why, {{"DATA_DIR", paths.dataDir}});
     if (!parsed || !CommandLine::ApplyScriptArgs(&o, Script::Args(*text), &why)) {
-      fmt::print(stderr, "fuzzlet: {}\n", why);
+      Log::Print(stderr, fmt::format("fuzzlet: {}\n", why));
       return 2;
     }
     script = std::move(*parsed);
@@ -80,7 +80,7 @@ int App::Run(const Options& given) {
 
   std::string failed;
   if (!paths.Create(&failed)) {
-    fmt::print(stderr, "fuzzlet: cannot create the directory {}\n", failed);
+    Log::Print(stderr, fmt::format("fuzzlet: cannot create the directory {}\n", failed));
     return 2;
   }
   Log::OpenFile(paths.stateDir + "/fuzzlet.log");
@@ -90,11 +90,10 @@ int App::Run(const Options& given) {
     std::string why;
     window = SdlWindow::Open("Fuzzlet", o.windowWidth, o.windowHeight, &why);
     if (!window) {
-      fmt::print(stderr,
-                 "fuzzlet: there is no display to open the game's window on ({}).\n"
-                 "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run it without a\n"
-                 "window: fuzzlet --headless --frames 600 --screenshot shot.png\n",
-                 why);
+      Log::Print(stderr, fmt::format("fuzzlet: there is no display to open the game's window on ({}).\n"
+                                     "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run it without a\n"
+                                     "window: fuzzlet --headless --frames 600 --screenshot shot.png\n",
+                                     why));
       return 1;
     }
   }
@@ -151,7 +150,7 @@ int App::Run(const Options& given) {
   host.dataDir = paths.dataDir;
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
-    fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);
+    Log::Print(stderr, fmt::format("fuzzlet: there is no scene '{}'\n", first));
     return 2;
   }
   engine.scenes().LoadSceneNow(first);
@@ -163,7 +162,7 @@ int App::Run(const Options& given) {
     ScriptRunner runner(host);
     runner.SetBaseDir(scriptDir);
     code = runner.Run(script, &message);
-    if (code != 0) fmt::print(stderr, "fuzzlet: {}\n", message);
+    if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
   } else {
     SdlEventPump events;
     while (!engine.quitRequested()) {
@@ -183,18 +182,18 @@ int App::Run(const Options& given) {
     if (renderer.Screenshot(*o.screenshot, &why)) {
       Log::Info("screenshot written to {}", *o.screenshot);
     } else {
-      fmt::print(stderr, "fuzzlet: the screenshot {} cannot be written: {}\n", *o.screenshot, why);
+      Log::Print(stderr, fmt::format("fuzzlet: the screenshot {} cannot be written: {}\n", *o.screenshot, why));
       code = code ? code : 1;
     }
   }
   if (o.dumpOnExit && !WriteState(*o.dumpOnExit, host.State())) {
-    fmt::print(stderr, "fuzzlet: cannot write {}\n", *o.dumpOnExit);
+    Log::Print(stderr, fmt::format("fuzzlet: cannot write {}\n", *o.dumpOnExit));
     code = code ? code : 1;
   }
   engine.Shutdown();
   // After the game's own last save, so that the next start reads this one.
   if (std::string why; !host.FlushPendingSave(&why)) {
-    fmt::print(stderr, "fuzzlet: write-save: {}\n", why);
+    Log::Print(stderr, fmt::format("fuzzlet: write-save: {}\n", why));
     code = code ? code : 1;
   }
   Log::Info("quit after {} frames", engine.time().frameCount());

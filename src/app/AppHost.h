@@ -10,6 +10,7 @@
 
 #include "app/ScriptHost.h"
 #include "app/StateDump.h"
+#include "engine/core/Ring.h"
 
 namespace fz {
 
@@ -52,6 +53,8 @@ class AppHost : public ScriptHost {
   bool SetCatalog(const std::string& path, const nlohmann::json& value, std::string* error) override;
   bool RandomNext(double fraction, std::string* error) override;
   bool SetLogLevel(const std::string& level, std::string* error) override;
+  // Warning and error lines kept for the state dump: the newest only, in a window too.
+  static constexpr size_t kKeptLogLines = 500;
   // Hooks that run after each dump (sound and log histories start again).
   std::vector<std::function<void()>> onDumped;
 
@@ -59,7 +62,7 @@ class AppHost : public ScriptHost {
   Engine& engine_;
   std::vector<ManualClock*> clocks_;
   StateDump dump_;
-  std::vector<std::string> log_;
+  Ring<std::string> log_{kKeptLogLines};  // warnings and errors since the last dump
   int logListener_;
   int logLevel_ = 2;  // warnings and errors unless a script asks for more
   std::optional<std::string> pendingSave_;

@@ -93,6 +93,7 @@ State keys, each with an example:
   mode           expect mode == "Normal"
   claw           expect claw.holderY < claw.bodyY
   prizes         expect prizes["Machine/InactiveHolder/Prize MCarrot"].rotation > -5
+  prizesAtRest   until prizesAtRest == true 20
   notifications  expect notifications[0].time == 3600
   volumes        expect volumes.Music == 1
   loader         expect loader.progress == 1

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/JsonPath.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace fz {
@@ -242,7 +243,7 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
       case ScriptOp::LogLevel:
         if (!host_.SetLogLevel(l.name, &err)) return failed(l, "log-level: " + err);
         break;
-      case ScriptOp::Log: fmt::print("{}\n", l.name); std::fflush(stdout); break;
+      case ScriptOp::Log: Log::Print(stdout, l.name + "\n"); break;
     }
   }
   return 0;

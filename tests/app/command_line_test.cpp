@@ -103,7 +103,7 @@ TEST(CommandLineTest, TheScriptHelpsExamplesParseAndTheReadmeListsThemAll) {
     std::string name = body.substr(0, body.find(' '));
     if (section.rfind("State keys", 0) == 0) {
       EXPECT_NE(readme->find("`" + name + "`"), std::string::npos) << "README misses the key " << name;
-      body = body.substr(body.find("expect"));
+      body = body.substr(body.find_first_not_of(' ', name.size()));
     } else if (section.rfind("Commands", 0) == 0) {
       EXPECT_NE(readme->find("`" + name + "`"), std::string::npos) << "README misses the command " << name;
     }
