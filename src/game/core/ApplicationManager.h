@@ -33,10 +33,11 @@ class ApplicationManager : public Component {
   static ApplicationManager* instance(Engine& engine);
 
   // Opens the shop popup of the play screen, else of the menu screen, on its gold tab;
-  // onClosed becomes the popup's close callback. Nothing when neither screen is there.
-  void OpenShopGold(std::function<void()> onClosed);
+  // onClosed becomes the popup's close callback. False (nothing opened) when neither screen
+  // has a shop.
+  bool OpenShopGold(std::function<void()> onClosed);
   // The same on the diamond tab.
-  void OpenShopGem(std::function<void()> onClosed);
+  bool OpenShopGem(std::function<void()> onClosed);
   // Debug actions; no game screen calls them.
   void CheatGoldDiamond();
   void DoubleTimeScale();
@@ -55,7 +56,7 @@ class ApplicationManager : public Component {
 
  private:
   void Initialize();
-  void OpenShop(int tab, std::function<void()> onClosed);
+  bool OpenShop(int tab, std::function<void()> onClosed);
   PlayerDataPort* data();
 
   static Handle<ApplicationManager> ins_;

@@ -14,6 +14,7 @@
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PSGameManager.h"
 #include "game/machine/PlayScreenMainUIController.h"
+#include "game/machine/PopupResetMachine.h"
 #include "game/machine/RewardEffects.h"
 
 namespace fz {
@@ -94,6 +95,19 @@ void PlayScreenScene::Build(Scene& scene) {
     Log::Error("play screen: {}", mask.error);
   }
   PlayScreenCreatures::Install(*gm);
+  if (PlayScreenMainUIController* hud = gm->uiController.get()) WireDailyPopups(layouts, *hud);
+}
+
+void PlayScreenScene::WireDailyPopups(Layouts& layouts, PlayScreenMainUIController& hud) {
+  using Popup = PlayScreenMainUIController::Popup;
+  if (auto* reset = BuildLayout<PopupResetMachine>(layouts, PopupResetMachine::kLayout, nullptr)) {
+    Handle<PopupResetMachine> h(reset);
+    hud.SetPopupOpener(Popup::Reset, [h](PopupBaseController::Callback onClosed) {
+      if (!h) return;
+      h->Show();
+      h->onClosed = std::move(onClosed);
+    });
+  }
 }
 
 }  // namespace fz
