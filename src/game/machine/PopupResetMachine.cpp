@@ -209,11 +209,10 @@ void PopupResetMachine::OpenShopFor(bool gold, int price, int have) {
   const bool opened = app && (gold ? app->OpenShopGold(again) : app->OpenShopGem(again));
   if (opened) return;
   const char* what = gold ? "gold" : "diamonds";
+  const char* instead = gold ? "Grab more coins, or watch a video for a free refill." : "Pay with gold or a video instead.";
   if (auto* notice = PopupNoticeController::instance(engine()))
     notice->Show(gold ? "Not enough gold" : "Not enough diamonds",
-                 fmt::format("This reset costs {} {} and you have {}. Grab coins in the machine, or wait for the "
-                             "timer.",
-                             price, what, have),
+                 fmt::format("This refill costs {} {} and you have {}. {}", price, what, have, instead),
                  "OK");
 }
 

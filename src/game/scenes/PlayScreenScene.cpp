@@ -9,6 +9,7 @@
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/scenes/PlayScreenCreatures.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
+#include "game/economy/PopupMissionController.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"
 #include "game/machine/PSGameLogicHandler.h"
@@ -27,6 +28,20 @@ T* BuildLayout(Layouts& layouts, const char* name, Transform* parent) {
   T* made = layouts.BuildWith<T>(name, parent, &error);
   if (!made) Log::Error("play screen: {}", error);
   return made;
+}
+// Builds a feature popup and puts it behind its HUD button: the button shows it, and the
+// HUD's onClosed is set on it.
+template <class T>
+void WirePopup(Layouts& layouts, PlayScreenMainUIController& hud, PlayScreenMainUIController::Popup popup,
+               const char* layout) {
+  T* made = BuildLayout<T>(layouts, layout, nullptr);
+  if (!made) return;
+  Handle<T> h(made);
+  hud.SetPopupOpener(popup, [h](PopupBaseController::Callback onClosed) {
+    if (!h) return;
+    h->Show();
+    h->onClosed = std::move(onClosed);
+  });
 }
 }  // namespace
 
@@ -100,14 +115,8 @@ void PlayScreenScene::Build(Scene& scene) {
 
 void PlayScreenScene::WireDailyPopups(Layouts& layouts, PlayScreenMainUIController& hud) {
   using Popup = PlayScreenMainUIController::Popup;
-  if (auto* reset = BuildLayout<PopupResetMachine>(layouts, PopupResetMachine::kLayout, nullptr)) {
-    Handle<PopupResetMachine> h(reset);
-    hud.SetPopupOpener(Popup::Reset, [h](PopupBaseController::Callback onClosed) {
-      if (!h) return;
-      h->Show();
-      h->onClosed = std::move(onClosed);
-    });
-  }
+  WirePopup<PopupResetMachine>(layouts, hud, Popup::Reset, PopupResetMachine::kLayout);
+  WirePopup<PopupMissionController>(layouts, hud, Popup::Mission, PopupMissionController::kLayout);
 }
 
 }  // namespace fz
