@@ -10,6 +10,7 @@
 #include "game/scenes/PlayScreenCreatures.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/economy/PopupMissionController.h"
+#include "game/economy/PopupSpinnerController.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"
 #include "game/machine/PSGameLogicHandler.h"
@@ -117,6 +118,7 @@ void PlayScreenScene::WireDailyPopups(Layouts& layouts, PlayScreenMainUIControll
   using Popup = PlayScreenMainUIController::Popup;
   WirePopup<PopupResetMachine>(layouts, hud, Popup::Reset, PopupResetMachine::kLayout);
   WirePopup<PopupMissionController>(layouts, hud, Popup::Mission, PopupMissionController::kLayout);
+  WirePopup<PopupSpinnerController>(layouts, hud, Popup::Spinner, PopupSpinnerController::kLayout);
 }
 
 }  // namespace fz
