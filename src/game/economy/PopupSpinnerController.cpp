@@ -266,6 +266,7 @@ Routine PopupSpinnerController::C_Roll() {
   const auto& slots = DataManager::Instance().spinnerData->slotDatas;
   const int n = static_cast<int>(slots.size());
   const int target = std::max(SpinnerWheel::Draw(slots.vector(), engine().random()), 0);
+  drawn_ = target;
   const float jitter = engine().random().Range(SpinnerWheel::kStopJitterMin, SpinnerWheel::kStopJitterMax);
   const float distance = SpinnerWheel::StopDistance(SpinnerWheel::StopAngle(target, n, jitter), angle_);
   float travelled = 0;

@@ -56,6 +56,8 @@ class PopupSpinnerController : public PopupBaseController, public LayoutBound {
   // The wheel is turning (or paying out).
   bool isRolling() const { return rolling_; }
   float angle() const { return angle_; }
+  // The slot the last spin drew (the stop aims at it; the pay-out is the slot under the pointer).
+  int drawnSlot() const { return drawn_; }
 
   void BindWidgets(WidgetBinder& binder) override;
   void Awake() override;
@@ -77,6 +79,7 @@ class PopupSpinnerController : public PopupBaseController, public LayoutBound {
 
   GameObject* title_ = nullptr;
   float angle_ = 0;
+  int drawn_ = -1;
   bool rolling_ = false;
   bool videoAsked_ = false;
   std::vector<GameObject*> dividers_;

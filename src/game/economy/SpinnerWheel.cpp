@@ -35,8 +35,12 @@ float SpinnerWheel::SlowingSpeed(float travelled, float distance) {
 }
 
 int SpinnerWheel::Draw(const std::vector<SpinnerSlotData>& slots, Random& random) {
+  return DrawAt(slots, random.Range(0.0f, Weightable::TotalWeight(slots)));
+}
+
+int SpinnerWheel::DrawAt(const std::vector<SpinnerSlotData>& slots, float r) {
   if (slots.empty()) return -1;
-  if (const SpinnerSlotData* pick = Weightable::Randomize(slots, random)) return static_cast<int>(pick - slots.data());
+  if (const SpinnerSlotData* pick = Weightable::Pick(slots, r)) return static_cast<int>(pick - slots.data());
   for (int i = static_cast<int>(slots.size()) - 1; i >= 0; --i)
     if (slots[static_cast<size_t>(i)].weight > 0) return i;
   return 0;

@@ -30,6 +30,8 @@ class SpinnerWheel {
   // The winning slot by weight; a draw that finds none (float error) takes the last slot
   // with a positive weight, and all weights at 0 the first slot. -1 for no slots.
   static int Draw(const std::vector<SpinnerSlotData>& slots, Random& random);
+  // The same for a draw r in [0, total weight].
+  static int DrawAt(const std::vector<SpinnerSlotData>& slots, float r);
 };
 
 }  // namespace fz
