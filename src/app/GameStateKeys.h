@@ -1,6 +1,6 @@
 #pragma once
 // The game's keys of the scripted state: UI objects, popups, ads, the player data (settable),
-// the play mode, the claw and the prizes.
+// the play mode, the claw, the prizes and the reset widget.
 namespace fz {
 
 class AppHost;

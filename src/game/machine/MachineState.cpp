@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/data/EnumNames.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PSGameManager.h"
+#include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/UpdatedClawController.h"
 
 namespace fz {
@@ -46,6 +49,15 @@ nlohmann::json MachineState::Prizes() {
     list.push_back({{"kind", std::string(NameOf(m->modelType))}, {"x", p.x}, {"y", p.y}});
   }
   return list;
+}
+
+nlohmann::json MachineState::ResetWidget() {
+  PSGameManager* gm = PSGameManager::Instance();
+  PlayScreenMainUIController* hud = gm ? gm->uiController.get() : nullptr;
+  if (!hud || !hud->resetMachineContainer) return nullptr;
+  return {{"shown", hud->resetMachineContainer->activeInHierarchy()},
+          {"anim", hud->animResetMachine ? hud->animResetMachine->currentStateName() : ""},
+          {"text", hud->txtResetTimeLeft ? hud->txtResetTimeLeft->text() : ""}};
 }
 
 }  // namespace fz
