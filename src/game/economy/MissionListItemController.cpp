@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
+#include "game/core/SoundOnTouchDown.h"
 #include "game/data/DataContext.h"
 #include "game/data/GameCatalog.h"
 #include "game/data/MissionDetail.h"
@@ -36,6 +37,7 @@ void MissionListItemController::BindWidgets(WidgetBinder& b) {
 }
 
 void MissionListItemController::Awake() {
+  SoundOnTouchDown::AddToButtons(gameObject());
   Handle<MissionListItemController> self(this);
   btnClaim->onClick.AddListener([self] {
     if (self) self->OnClaimClick();

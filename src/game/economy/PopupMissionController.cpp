@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetBinder.h"
+#include "game/core/SoundOnTouchDown.h"
 #include "game/data/DataManager.h"
 #include "game/economy/MissionListController.h"
 
@@ -20,6 +21,7 @@ void PopupMissionController::BindWidgets(WidgetBinder& b) {
 void PopupMissionController::Awake() {
   EnsureAnimator(kPopupMachine);
   PopupBaseController::Awake();
+  SoundOnTouchDown::AddToButtons(gameObject());
   Handle<PopupMissionController> self(this);
   btnClose->onClick.AddListener([self] {
     if (self) self->OnCloseClicked();

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
+#include "game/core/SoundOnTouchDown.h"
 #include "game/core/FuzzletUtils.h"
 #include "game/creatures/CatalogSound.h"
 #include "game/creatures/CreaturePorts.h"
@@ -67,6 +68,7 @@ void PopupSpinnerController::BindWidgets(WidgetBinder& b) {
 void PopupSpinnerController::Awake() {
   EnsureAnimator(kPopupMachine);
   PopupBaseController::Awake();
+  SoundOnTouchDown::AddToButtons(gameObject());
   // After the popup's own animator, so the popup's show and hide keep theirs.
   if (title_) titleAnim = title_->AddComponent<Animator>(engine().Service<AnimatorSystem>().Controller(kTitleMachine));
   Handle<PopupSpinnerController> self(this);
@@ -83,6 +85,7 @@ void PopupSpinnerController::Awake() {
 
 void PopupSpinnerController::OnDisable() {
   // Hidden mid-turn (the scene went away): nothing is left waiting.
+  StopRoutine(roll_);
   rolling_ = false;
   videoAsked_ = false;
 }
@@ -91,6 +94,7 @@ void PopupSpinnerController::Show() {
   RegisterBackKey(&PopupSpinnerController::OnCloseClick);
   PopupBaseController::Show(true);
   spinnerInfo = DataManager::Context().Catalog().spinnerInfo;
+  StopRoutine(roll_);
   rolling_ = false;
   videoAsked_ = false;
   ShowIf(blockInteractionMask, false);

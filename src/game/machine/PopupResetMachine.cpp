@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
+#include "game/core/SoundOnTouchDown.h"
 #include "game/core/ApplicationManager.h"
 #include "game/creatures/CreaturePorts.h"
 #include "game/data/DataManager.h"
@@ -59,6 +60,7 @@ void PopupResetMachine::BindWidgets(WidgetBinder& b) {
 void PopupResetMachine::Awake() {
   EnsureAnimator(kPopupMachine);
   PopupBaseController::Awake();
+  SoundOnTouchDown::AddToButtons(gameObject());
   Handle<PopupResetMachine> self(this);
   auto on = [self](void (PopupResetMachine::*fn)()) {
     return [self, fn] {

@@ -107,6 +107,7 @@ TEST(MachineReset, APaidGoldResetRefillsWithinASecondAndCountsAnAutomaticRefill)
   EXPECT_EQ(popup->txtGold->text(), "100");
   EXPECT_EQ(popup->txtVideoLeft->text(), "Today: 5/5");
   rig.Click(&popup->btnGold->gameObject());
+  EXPECT_EQ(rig.audio->CountPlayed("buttonClick"), 1);
   EXPECT_EQ(rig.data().Gold(), 400);
   EXPECT_EQ(rig.data().countResetMachineByGold, 1);
   EXPECT_EQ(rig.data().resetTime, rig.now.Now());
