@@ -68,9 +68,7 @@ class Machine {
  public:
   explicit Machine(uint64_t seed) : engine_(clock_, seed) {
     Log::SetMinLevel(LogLevel::Error);
-    MessageBus::Reset();
     MessageBus::SetDefaultRealtimeSource(&busClock_);
-    GameInformation::ResetForTest();
     catalog_ = std::make_unique<GameInformation>();
     catalog_->LoadFrom(FUZZLET_BENCH_ASSET_DIR);
     engine_.Service<AnimatorSystem>().SetAssetDir(FUZZLET_BENCH_ASSET_DIR);
@@ -89,11 +87,7 @@ class Machine {
     logic().GenerateModels(kinds, nullptr);
     Frames(180);
   }
-  ~Machine() {
-    engine_.Shutdown();
-    MessageBus::Reset();
-    GameInformation::ResetForTest();
-  }
+  ~Machine() { engine_.Shutdown(); }
 
   PSGameLogicHandler& logic() { return *manager_->logicHandler; }
   UpdatedClawController& claw() { return *logic().clawCon; }

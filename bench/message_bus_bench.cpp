@@ -28,7 +28,6 @@ struct Receiver {
 };
 
 void BM_BusPostAndDeliver(benchmark::State& state) {
-  fz::MessageBus::Reset();
   fz::ManualTimeSource clock;
   fz::Engine engine(clock);
   fz::MessageBus* bus = engine.CreateGameObject("MessageBus")->AddComponent<fz::MessageBus>();  // real-time budget
@@ -48,7 +47,6 @@ void BM_BusPostAndDeliver(benchmark::State& state) {
     }
   }
   state.counters["passes/iter"] = benchmark::Counter(static_cast<double>(passes) / static_cast<double>(state.iterations()));
-  fz::MessageBus::Reset();
 }
 BENCHMARK(BM_BusPostAndDeliver)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "engine/core/GameStatics.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
@@ -65,7 +66,7 @@ class Bench {
     json = FullPlayerJson();
     bytes = SaveFile::Scramble(json, DataManager::DEFAULT_PASS_PHRASE);
     Files::WriteDurable(dir + DataManager::SAVE_FILE, bytes);
-    DataManager::ResetForTest();
+    GameStatics::ResetForTest();
     DataManagerSetup s;
     s.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir; };
     s.now = s.deviceClock = &clock;
@@ -75,7 +76,7 @@ class Bench {
     DataManager::Instance();
   }
   ~Bench() {
-    DataManager::ResetForTest();
+    GameStatics::ResetForTest();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     Log::SetStderr(true);

@@ -141,7 +141,7 @@ int App::Run(const Options& o) {
     PopupDemoScene::Register(engine);
   }
 
-  Game::Install(engine, paths);
+  Game::Install(engine, paths, window ? nullptr : &manual);
   GameStateKeys::Add(host, engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {

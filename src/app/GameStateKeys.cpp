@@ -30,7 +30,7 @@ void GameStateKeys::Add(AppHost& host, Engine& engine) {
         else if (!JsonPath::Set(j, path, value, error)) return false;
         return DataManager::ReplaceFromJson(j.dump(), error);
       });
-  dump.Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode); });
+  dump.Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode()); });
   dump.Add("claw", [] { return MachineState::Claw(); });
   dump.Add("prizes", [] { return MachineState::Prizes(); });
   dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,23 +9,22 @@
 #include "app/CommandLine.h"
 #include "engine/core/Log.h"
 #include "game/data/SoundItems.h"
+#include "support/TempDir.h"
 
 namespace fz {
 namespace {
 
 TEST(AppSound, AHeadlessRunListsEverySoundItemAsLoaded) {
-  auto dir = std::filesystem::temp_directory_path() / "fz_app_sound";
-  std::filesystem::remove_all(dir);
+  test::TempDir dir;
   setenv("FUZZLET_ASSETS", FUZZLET_ASSET_DIR, 1);
   std::vector<std::string> lines;
   int id = Log::AddListener([&](LogLevel, std::string_view t) { lines.emplace_back(t); });
   std::string error;
-  auto options = CommandLine::Parse({"--headless", "--frames", "3", "--data-dir", dir.string()}, &error);
+  auto options = CommandLine::Parse({"--headless", "--frames", "3", "--data-dir", dir.path()}, &error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(App::Run(*options), 0);
   Log::RemoveListener(id);
   Log::Reset();
-  std::filesystem::remove_all(dir);
 
   auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
   EXPECT_TRUE(has("sound items loaded: " + std::to_string(kSoundItems.size())));

@@ -101,7 +101,7 @@ TEST_F(UiDemoTest, LooksLikeItsGoldenPicture) {
 TEST(UiDemoBinary, HeadlessRunWritesTheScreenshotOfItsLastFrame) {
   test::TempDir dir;
   std::string png = dir / "ui.png";
-  std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + FUZZLET_BINARY +
+  std::string cmd = "cd '" + dir.path() + "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + FUZZLET_BINARY +
                     " --headless --data-dir " + dir.path() + " --scene ui-demo --frames 10 --screenshot " + png + " >" +
                     dir.path() + "/out.txt 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);

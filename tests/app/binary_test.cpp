@@ -13,9 +13,11 @@ namespace {
 
 struct RunResult { int code; std::string out; };
 
-// Runs the real game binary; the arguments and environment are ours, never outside input.
-RunResult RunGame(const std::string& args, const std::string& env = "") {
-  std::string cmd = env + " " + std::string(FUZZLET_BINARY) + " " + args + " 2>&1";
+// Runs the real game binary from dir, so whatever a run writes by a relative name (a
+// script's screenshots) lands there; the arguments and environment are ours, never outside
+// input.
+RunResult RunGame(const test::TempDir& dir, const std::string& args, const std::string& env = "") {
+  std::string cmd = "cd '" + dir.path() + "' && " + env + " " + std::string(FUZZLET_BINARY) + " " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   RunResult r{-1, {}};
   if (!p) return r;
@@ -29,21 +31,21 @@ RunResult RunGame(const std::string& args, const std::string& env = "") {
 
 TEST(GameBinaryTest, HeadlessFramesHelpAndBadOptions) {
   test::TempDir dir;
-  RunResult ok = RunGame("--headless --frames 120 --data-dir " + dir.path());
+  RunResult ok = RunGame(dir, "--headless --frames 120 --data-dir " + dir.path());
   EXPECT_EQ(ok.code, 0) << ok.out;
   EXPECT_NE(ok.out.find("quit after 120 frames"), std::string::npos) << ok.out;
 
-  RunResult help = RunGame("--help");
+  RunResult help = RunGame(dir, "--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("--headless"), std::string::npos);
   EXPECT_NE(help.out.find("--data-dir"), std::string::npos);
 
-  RunResult bad = RunGame("--bogus");
+  RunResult bad = RunGame(dir, "--bogus");
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.out.find("unknown option '--bogus'"), std::string::npos);
   EXPECT_NE(bad.out.find("Usage: fuzzlet"), std::string::npos);
 
-  RunResult scene = RunGame("--headless --frames 1 --scene Nowhere --data-dir " + dir.path());
+  RunResult scene = RunGame(dir, "--headless --frames 1 --scene Nowhere --data-dir " + dir.path());
   EXPECT_EQ(scene.code, 2);
   EXPECT_NE(scene.out.find("no scene 'Nowhere'"), std::string::npos);
 }
@@ -53,13 +55,13 @@ TEST(GameBinaryTest, HeadlessFramesHelpAndBadOptions) {
 TEST(GameBinaryTest, AWindowedStartWithoutADisplaySaysSoAndFails) {
   test::TempDir dir;
   for (const char* driver : {"offscreen", "dummy"}) {
-    RunResult r = RunGame("--frames 5 --data-dir " + dir.path(), std::string("SDL_VIDEODRIVER=") + driver);
+    RunResult r = RunGame(dir, "--frames 5 --data-dir " + dir.path(), std::string("SDL_VIDEODRIVER=") + driver);
     EXPECT_EQ(r.code, 1) << driver << "\n" << r.out;
     EXPECT_NE(r.out.find("there is no display"), std::string::npos) << driver << "\n" << r.out;
     EXPECT_NE(r.out.find("--headless"), std::string::npos) << driver << "\n" << r.out;
     EXPECT_EQ(r.out.find("quit after"), std::string::npos) << driver << ": frames ran\n" << r.out;
   }
-  RunResult headless = RunGame("--headless --frames 5 --data-dir " + dir.path(), "SDL_VIDEODRIVER=offscreen");
+  RunResult headless = RunGame(dir, "--headless --frames 5 --data-dir " + dir.path(), "SDL_VIDEODRIVER=offscreen");
   EXPECT_EQ(headless.code, 0) << headless.out;
 }
 
@@ -72,10 +74,10 @@ TEST(GameBinaryTest, SplashRoutesByTheSavedTutorialStage) {
             "until scene == \"MenuScreen\" 10\n"
             "expect data.tutorialStage == -1\n");
   std::string common = "--headless --data-dir " + dir.File("data") + " --script ";
-  RunResult first = RunGame(common + dir.File("first.fzs"));
+  RunResult first = RunGame(dir, common + dir.File("first.fzs"));
   ASSERT_EQ(first.code, 0) << first.out;
   EXPECT_NE(first.out.find("splash: tutorial stage 0 goes to StoryScreen"), std::string::npos) << first.out;
-  RunResult second = RunGame(common + dir.File("second.fzs"));
+  RunResult second = RunGame(dir, common + dir.File("second.fzs"));
   EXPECT_EQ(second.code, 0) << second.out;
   EXPECT_NE(second.out.find("splash: tutorial stage -1 goes to MenuScreen"), std::string::npos) << second.out;
 }
@@ -83,11 +85,12 @@ TEST(GameBinaryTest, SplashRoutesByTheSavedTutorialStage) {
 TEST(GameBinaryTest, TheStarterFedToItsMaximumLevelIsInTheSaveFile) {
   test::TempDir dir;
   std::string data = " --headless --seed 1 --data-dir " + dir.File("data");
-  RunResult play = RunGame("--script " FUZZLET_SOURCE_DIR "/tests/e2e/first_minutes_catch_and_feed.fzs" + data);
+  RunResult play = RunGame(dir, "--script " FUZZLET_SOURCE_DIR "/tests/e2e/first_minutes_catch_and_feed.fzs" + data);
   ASSERT_EQ(play.code, 0) << play.out;
+  EXPECT_TRUE(dir.Has("catch_popup.png")) << "the script's screenshots stay in the run's directory";
   // A new run reads only the save file.
   dir.Write("check.fzs", "frames 1\nexpect data.fuzzletDatas[1].fuzzletId == 1\nexpect data.fuzzletDatas[1].level == 5\n");
-  RunResult check = RunGame("--script " + dir.File("check.fzs") + data);
+  RunResult check = RunGame(dir, "--script " + dir.File("check.fzs") + data);
   EXPECT_EQ(check.code, 0) << check.out;
 }
 

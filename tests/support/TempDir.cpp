@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,15 @@ std::string TempDir::Read(const std::string& name) const {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+bool TempDir::Has(const std::string& name) const { return std::filesystem::exists(File(name)); }
+
+std::vector<std::string> TempDir::Names() const {
+  std::vector<std::string> out;
+  for (auto& e : std::filesystem::directory_iterator(path_)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 }  // namespace fz::test

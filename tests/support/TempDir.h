@@ -1,6 +1,7 @@
 #pragma once
 // A fresh directory under the system temp folder, removed with everything in it at the end.
 #include <string>
+#include <vector>
 
 namespace fz::test {
 
@@ -15,6 +16,9 @@ class TempDir {
   std::string operator/(const std::string& name) const { return File(name); }
   void Write(const std::string& name, const std::string& bytes) const;
   std::string Read(const std::string& name) const;
+  bool Has(const std::string& name) const;
+  // Names in the directory, sorted.
+  std::vector<std::string> Names() const;
 
  private:
   std::string path_;

@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop and owner of every game object. One Engine per run; nothing is global.
+// The frame loop and owner of every game object. One Engine per run; what the game keeps
+// for the process lives in its GameStatics, made with it and destroyed after its objects.
 // Frame order: frame-start hooks (main-thread queue, scene loads), input hooks, Start of
 // new components, fixed steps (FixedUpdate, scene systems such as physics, fixed-step
 // routines) as many as the accumulated game time needs, Update, routines, LateUpdate,
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/GameStatics.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -38,6 +40,8 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   Time& time() { return time_; }
+  // The running game's process-wide state (see GameStatics).
+  GameStatics& statics() { return statics_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
   SceneManager& scenes() { return *scenes_; }
@@ -136,6 +140,7 @@ class Engine {
   void Unregister(GameObject& obj);
   void CompactComponents();
 
+  GameStatics statics_{this};  // first, so it outlives every object and service
   TimeSource& clock_;
   double lastClock_;
   Time time_;

@@ -14,27 +14,9 @@
 
 namespace fz {
 
-Handle<ApplicationManager> ApplicationManager::ins_;
-
-ApplicationManager* ApplicationManager::instance(Engine& engine) {
-  if (ins_) return ins_.get();
-  ApplicationManager* found = engine.FindObjectOfType<ApplicationManager>(true);
-  if (!found) return nullptr;
-  ins_ = found;
-  found->Initialize();
-  engine.DontDestroyOnLoad(&found->gameObject());
-  return found;
-}
-
 void ApplicationManager::Awake() {
-  if (ins_ && ins_ != this) {
-    gameObject().SetActive(false);  // no pause handling, no second save, until it is gone
-    engine().Destroy(&gameObject());
-    return;
-  }
-  ins_ = this;
-  Initialize();
-  engine().DontDestroyOnLoad(&gameObject());
+  // A later copy is deactivated at once: no pause handling, no second save, until it is gone.
+  KeepFirst(this);
 }
 
 PlayerDataPort* ApplicationManager::data() { return engine().Service<CorePorts>().data; }

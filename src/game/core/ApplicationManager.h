@@ -10,13 +10,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PersistentSingleton.h"
 
 namespace fz {
 
 class Engine;
 class PlayerDataPort;
 
-class ApplicationManager : public Component {
+class ApplicationManager : public Component, public PersistentSingleton<ApplicationManager> {
  public:
   static constexpr const char* kRefillTitle = "Claw machine reseted";
   static constexpr const char* kRefillText = "Let's collect new fuzzlet now!";
@@ -28,9 +29,9 @@ class ApplicationManager : public Component {
   std::vector<float> scheduledTimeLefts;  // delays scheduled since the last pause began
 
   // The registered manager, or null.
-  static ApplicationManager* ins() { return ins_.get(); }
+  static ApplicationManager* ins() { return registered(); }
   // The registered manager; else finds one in the loaded scenes, initializes it and keeps it.
-  static ApplicationManager* instance(Engine& engine);
+  static ApplicationManager* instance(Engine& engine) { return Find(engine); }
 
   // Opens the shop popup of the play screen, else of the menu screen, on its gold tab;
   // onClosed becomes the popup's close callback. False (nothing opened) when neither screen
@@ -53,13 +54,14 @@ class ApplicationManager : public Component {
   void OnApplicationPause(bool pauseStatus) override;
   // Closing the window on a desktop skips the background; treat it as going there.
   void OnApplicationQuit() override;
+  // Kept for the run: initializes once.
+  void OnKept() { Initialize(); }
 
  private:
   void Initialize();
   bool OpenShop(int tab, std::function<void()> onClosed);
   PlayerDataPort* data();
 
-  static Handle<ApplicationManager> ins_;
   bool initialized_ = false;
 };
 

@@ -4,12 +4,8 @@
 
 namespace fz {
 
-Handle<AutoLoadSingleTonObjects> AutoLoadSingleTonObjects::ins_;
-
 void AutoLoadSingleTonObjects::Awake() {
-  if (ins_) return;
-  ins_ = this;
-  engine().DontDestroyOnLoad(&gameObject());
+  if (!KeepFirst(this)) return;
   for (const auto& prefab : singletonObjects)
     if (prefab) engine().Instantiate(*prefab);
 }

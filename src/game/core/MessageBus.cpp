@@ -11,148 +11,138 @@ namespace {
 constexpr size_t kKindRoom = 40;
 constexpr size_t kHandlerRoom = 10;
 constexpr size_t kQueueRoom = 25;
-
-// Lives as long as its engine, so the bus never keeps an engine that is gone.
-class MessageBusEngineLink : public EngineService {
- public:
-  explicit MessageBusEngineLink(Engine& engine) : engine_(engine) {}
-  ~MessageBusEngineLink() override { MessageBus::DetachEngine(engine_); }
-
- private:
-  Engine& engine_;
-};
 }  // namespace
 
-std::unordered_map<MessageType, std::vector<MessageHandler>> MessageBus::listSubscribers_;
-MessageQueue MessageBus::normalMSGs_{kQueueRoom};
-bool MessageBus::isInitialized_ = false;
-Handle<MessageBus> MessageBus::instance_;
-Engine* MessageBus::engine_ = nullptr;
-const TimeSource* MessageBus::defaultRealtime_ = nullptr;
-unsigned MessageBus::clearCount_ = 0;
+// The running game's registry.
+struct MessageBus::Registry {
+  std::unordered_map<MessageType, std::vector<MessageHandler>> listSubscribers;
+  MessageQueue normalMSGs{kQueueRoom};
+  bool isInitialized = false;
+  Handle<MessageBus> instance;
+  const TimeSource* defaultRealtime = nullptr;
+  unsigned clearCount = 0;  // bumped by every clear, so a delivery in progress can stop
+};
+
+MessageBus::Registry& MessageBus::registry() { return GameStatics::Of<Registry>(); }
 
 MessageBus::MessageBus() {
-  if (defaultRealtime_) realtime_ = defaultRealtime_;
+  if (const TimeSource* source = registry().defaultRealtime) realtime_ = source;
 }
 
 void MessageBus::Register(MessageType type, MessageHandler messageHandler) {
-  if (!isInitialized_) Initialize();
+  if (!registry().isInitialized) Initialize();
   Subscribe(type, std::move(messageHandler));
 }
 
 void MessageBus::Subscribe(MessageType type, MessageHandler messageHandler) {
-  auto [it, added] = listSubscribers_.try_emplace(type);
+  auto [it, added] = registry().listSubscribers.try_emplace(type);
   if (added) it->second.reserve(kHandlerRoom);
   it->second.push_back(std::move(messageHandler));
 }
 
 void MessageBus::Unregister(MessageType type, MessageHandler messageHandler) {
-  if (!isInitialized_) Initialize();
+  if (!registry().isInitialized) Initialize();
   Unsubscribe(type, messageHandler);
 }
 
 void MessageBus::Unsubscribe(MessageType type, const MessageHandler& messageHandler) {
-  auto it = listSubscribers_.find(type);
-  if (it == listSubscribers_.end()) return;
+  auto& subscribers = registry().listSubscribers;
+  auto it = subscribers.find(type);
+  if (it == subscribers.end()) return;
   auto& list = it->second;
   auto found = std::find(list.begin(), list.end(), messageHandler);
   if (found != list.end()) list.erase(found);
 }
 
 void MessageBus::Dispatch(std::shared_ptr<IMessage> msg) {
-  if (!isInitialized_) Initialize();
+  if (!registry().isInitialized) Initialize();
   if (!msg) {
     Log::Warning("MessageBus: an empty message was posted and is ignored");
     return;
   }
-  normalMSGs_.Enqueue(std::move(msg));
+  registry().normalMSGs.Enqueue(std::move(msg));
 }
 
 void MessageBus::DispatchImmidiate(IMessage& msg) { SendMessage(msg); }
 
 void MessageBus::SendMessage(IMessage& message) {
-  auto it = listSubscribers_.find(message.MsgType());
-  if (it == listSubscribers_.end() || it->second.empty()) return;
+  Registry& r = registry();
+  auto it = r.listSubscribers.find(message.MsgType());
+  if (it == r.listSubscribers.end() || it->second.empty()) return;
   std::vector<MessageHandler>& list = it->second;
   const size_t count = list.size();
-  const unsigned generation = clearCount_;
+  const unsigned generation = r.clearCount;
   for (size_t i = 0; i < count; ++i) {
     // A handler may unload the scene (clearing the table) or change this list.
-    if (generation != clearCount_ || i >= list.size()) return;
+    if (generation != r.clearCount || i >= list.size()) return;
     MessageHandler handler = list[i];  // the list may grow while it runs
     handler(message);
   }
 }
 
 MessageBus* MessageBus::Instance() {
-  if (!isInitialized_) Initialize();
-  return instance_.get();
+  if (!registry().isInitialized) Initialize();
+  return registry().instance.get();
 }
 
 MessageBus* MessageBus::Instance(Engine& engine) {
-  AttachEngine(engine);
-  return Instance();
+  Registry& r = engine.statics().Get<Registry>();
+  if (!r.isInitialized) Initialize();
+  return r.instance.get();
 }
 
 void MessageBus::Initialize() {
   EnforceSingleton();
-  listSubscribers_ = {};
-  listSubscribers_.reserve(kKindRoom);
-  normalMSGs_ = MessageQueue(kQueueRoom);
-  isInitialized_ = true;
+  Registry& r = registry();
+  r.listSubscribers = {};
+  r.listSubscribers.reserve(kKindRoom);
+  r.normalMSGs = MessageQueue(kQueueRoom);
+  r.isInitialized = true;
 }
 
 void MessageBus::EnforceSingleton() {
-  if (!engine_) {
-    if (!instance_)
-      Log::Warning("MessageBus: no engine known yet; messages wait until a bus component runs");
+  Engine* engine = GameStatics::Current().engine();
+  Registry& r = registry();
+  if (!engine) {
+    if (!r.instance) Log::Warning("MessageBus: no engine runs yet; messages wait until a bus component runs");
     return;
   }
-  auto buses = engine_->FindObjectsOfType<MessageBus>();
+  auto buses = engine->FindObjectsOfType<MessageBus>();
   for (size_t i = 1; i < buses.size(); ++i) {
     buses[i]->duplicate_ = true;
-    engine_->Destroy(buses[i]);
+    engine->Destroy(buses[i]);
   }
   if (!buses.empty()) {
-    instance_ = buses.front();
+    r.instance = buses.front();
     return;
   }
-  GameObject* obj = engine_->CreateGameObject(OBJ_NAME);
-  instance_ = obj->AddComponent<MessageBus>();
+  GameObject* obj = engine->CreateGameObject(OBJ_NAME);
+  r.instance = obj->AddComponent<MessageBus>();
 }
 
-void MessageBus::AttachEngine(Engine& engine) {
-  engine_ = &engine;
-  engine.Service<MessageBusEngineLink>();
-}
+bool MessageBus::isInitialized() { return registry().isInitialized; }
 
-void MessageBus::DetachEngine(const Engine& engine) {
-  if (engine_ == &engine) engine_ = nullptr;
-}
+size_t MessageBus::queuedCount() { return registry().normalMSGs.size(); }
 
 size_t MessageBus::handlerCount(MessageType type) {
-  auto it = listSubscribers_.find(type);
-  return it == listSubscribers_.end() ? 0 : it->second.size();
+  auto& subscribers = registry().listSubscribers;
+  auto it = subscribers.find(type);
+  return it == subscribers.end() ? 0 : it->second.size();
 }
 
-void MessageBus::Reset() {
-  ClearRegistry();
-  isInitialized_ = false;
-  instance_.reset();
-  engine_ = nullptr;
-  defaultRealtime_ = nullptr;
-}
+void MessageBus::SetDefaultRealtimeSource(const TimeSource* source) { registry().defaultRealtime = source; }
 
 void MessageBus::ClearRegistry() {
-  for (auto& [type, list] : listSubscribers_) list.clear();
-  listSubscribers_.clear();
-  normalMSGs_.Clear();
-  ++clearCount_;
+  Registry& r = registry();
+  for (auto& [type, list] : r.listSubscribers) list.clear();
+  r.listSubscribers.clear();
+  r.normalMSGs.Clear();
+  ++r.clearCount;
 }
 
 void MessageBus::Awake() {
-  AttachEngine(engine());
-  if (!instance_) instance_ = this;
+  Registry& r = engine().statics().Get<Registry>();
+  if (!r.instance) r.instance = this;
 }
 
 void MessageBus::OnEnable() {
@@ -166,7 +156,8 @@ void MessageBus::Start() {
 }
 
 void MessageBus::OnDestroy() {
-  if (instance_ == this) instance_.reset();
+  Registry& r = registry();
+  if (r.instance == this) r.instance.reset();
   if (!duplicate_) ClearRegistry();
 }
 
@@ -181,10 +172,11 @@ Routine MessageBus::C_ProcessMessages() {
 void MessageBus::DeliveryPass() {
   std::shared_ptr<ObjectTracker> alive = tracker();
   lastBreakTime_ = realtime_->Seconds();
-  while (!normalMSGs_.empty()) {
+  MessageQueue& queue = registry().normalMSGs;
+  while (!queue.empty()) {
     // The budget test comes first, so a pass delivers at least one message.
     if (realtime_->Seconds() - lastBreakTime_ >= MAX_FRAME_TIME) return;
-    std::shared_ptr<IMessage> msg = normalMSGs_.Dequeue();
+    std::shared_ptr<IMessage> msg = queue.Dequeue();
     SendMessage(*msg);
     if (!alive->alive) return;  // a handler unloaded our scene
   }

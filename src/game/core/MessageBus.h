@@ -1,6 +1,7 @@
 #pragma once
 // The in-process message bus of the play screen. The registry (handlers per message kind and
-// one first-in-first-out queue) is process-wide; the MessageBus component is its pump: once
+// one first-in-first-out queue) is the running game's, kept in its GameStatics; the
+// MessageBus component is its pump: once
 // per frame, where the frame's waiting routines resume (after the updates and physics), it
 // delivers queued messages in posting order until MAX_FRAME_TIME of real time has passed
 // since the pass began, always at least one. The rest stay queued, in order, for the next
@@ -47,22 +48,18 @@ class MessageBus : public Component {
   static void SendMessage(IMessage& message);
   // The bus component, found or made at initialization (null once it is destroyed).
   static MessageBus* Instance();
-  // Remembers engine as where buses are found and made, then Instance().
+  // The bus component of engine's game, found or made at initialization.
   static MessageBus* Instance(Engine& engine);
   static void Initialize();
-  // Keeps the first bus component of the loaded scenes (destroys the others) or makes one.
+  // Keeps the first bus component of the running game's loaded scenes (destroys the
+  // others) or makes one.
   static void EnforceSingleton();
-  // Where EnforceSingleton looks; forgotten when that engine goes away.
-  static void AttachEngine(Engine& engine);
-  static void DetachEngine(const Engine& engine);
 
-  static bool isInitialized() { return isInitialized_; }
-  static size_t queuedCount() { return normalMSGs_.size(); }
+  static bool isInitialized();
+  static size_t queuedCount();
   static size_t handlerCount(MessageType type);
-  // Back to the state of a fresh process (tests).
-  static void Reset();
   // The real-time clock that new bus components read for their budget (null: steady).
-  static void SetDefaultRealtimeSource(const TimeSource* source) { defaultRealtime_ = source; }
+  static void SetDefaultRealtimeSource(const TimeSource* source);
 
   // The real-time clock this pump reads; tests inject one that handlers advance.
   void SetRealtimeSource(const TimeSource* source) { realtime_ = source ? source : &steady_; }
@@ -77,16 +74,10 @@ class MessageBus : public Component {
   void OnDestroy() override;
 
  private:
+  struct Registry;
   Routine C_ProcessMessages();
+  static Registry& registry();
   static void ClearRegistry();
-
-  static std::unordered_map<MessageType, std::vector<MessageHandler>> listSubscribers_;
-  static MessageQueue normalMSGs_;
-  static bool isInitialized_;
-  static Handle<MessageBus> instance_;
-  static Engine* engine_;
-  static const TimeSource* defaultRealtime_;
-  static unsigned clearCount_;  // bumped by every clear, so a delivery in progress can stop
 
   SteadyTimeSource steady_;
   const TimeSource* realtime_ = &steady_;

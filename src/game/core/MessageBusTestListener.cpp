@@ -3,22 +3,16 @@
 #include <fmt/format.h>
 
 #include "game/core/DataMessage.h"
-#include "game/core/MessageBus.h"
 
 namespace fz {
 
 void MessageBusTestListener::Start() {
   text_.reserve(100);
-  MessageBus::Register(MessageType::Signal, MessageHandler::Of(this, &MessageBusTestListener::OnSignal));
-  MessageBus::Register(MessageType::Announcement, MessageHandler::Of(this, &MessageBusTestListener::OnAnnouncement));
-  subscribed_ = true;
+  subscriptions_.Add(MessageType::Signal, MessageHandler::Of(this, &MessageBusTestListener::OnSignal));
+  subscriptions_.Add(MessageType::Announcement, MessageHandler::Of(this, &MessageBusTestListener::OnAnnouncement));
 }
 
-void MessageBusTestListener::OnDestroy() {
-  if (!subscribed_) return;
-  MessageBus::Unregister(MessageType::Signal, MessageHandler::Of(this, &MessageBusTestListener::OnSignal));
-  MessageBus::Unregister(MessageType::Announcement, MessageHandler::Of(this, &MessageBusTestListener::OnAnnouncement));
-}
+void MessageBusTestListener::OnDestroy() { subscriptions_.Clear(); }
 
 void MessageBusTestListener::OnSignal(IMessage&) { Append("Signal received\n"); }
 

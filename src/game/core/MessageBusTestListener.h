@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/core/BusSubscriptions.h"
 #include "game/core/IMessage.h"
 
 namespace fz {
@@ -26,7 +27,7 @@ class MessageBusTestListener : public Component {
   void Append(const std::string& line);
 
   std::string text_ = std::string();
-  bool subscribed_ = false;
+  BusSubscriptions subscriptions_;
 };
 
 }  // namespace fz

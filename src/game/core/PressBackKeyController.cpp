@@ -9,7 +9,6 @@
 
 namespace fz {
 
-Handle<PressBackKeyController> PressBackKeyController::ins_;
 
 void PressBackKeyController::RegisterNewCallback(BackKeyHandler handler) {
   onKeyBackClicked.push_back(std::move(handler));
@@ -22,15 +21,7 @@ void PressBackKeyController::RemoveCurrentCallback(const BackKeyHandler& callBac
 
 void PressBackKeyController::ClearAllCallback() { onKeyBackClicked.clear(); }
 
-void PressBackKeyController::Awake() {
-  if (ins_ && ins_ != this) {
-    gameObject().SetActive(false);
-    engine().Destroy(&gameObject());
-    return;
-  }
-  ins_ = this;
-  engine().DontDestroyOnLoad(&gameObject());
-}
+void PressBackKeyController::Awake() { KeepFirst(this); }
 
 void PressBackKeyController::OnEnable() {
   // Hiding the object ends the routine, maybe inside its guard: start afresh, armed.

@@ -10,13 +10,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PersistentSingleton.h"
 #include "game/core/Delegate.h"
 
 namespace fz {
 
 using BackKeyHandler = Delegate<>;
 
-class PressBackKeyController : public Component {
+class PressBackKeyController : public Component, public PersistentSingleton<PressBackKeyController> {
  public:
   static constexpr double kGuardSeconds = 0.2;
 
@@ -24,7 +25,7 @@ class PressBackKeyController : public Component {
   std::vector<BackKeyHandler> onKeyBackClicked;  // the last entry is the top
   bool canPressButtonEscape = true;
 
-  static PressBackKeyController* instance() { return ins_.get(); }
+  static PressBackKeyController* instance() { return registered(); }
 
   void RegisterNewCallback(BackKeyHandler onKeyBackClicked);
   // Removes the first handler equal to callBack, wherever it stands.
@@ -42,7 +43,6 @@ class PressBackKeyController : public Component {
   Routine C_CheckBackKey();
   void HandlePress();
 
-  static Handle<PressBackKeyController> ins_;
   RoutineHandle checking_;
   bool started_ = false;
   bool coveredByFullScreenAd_ = false;

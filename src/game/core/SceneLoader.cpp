@@ -8,8 +8,13 @@
 
 namespace fz {
 
-std::function<void()> SceneLoader::OnSceneLoaded;
-Handle<SceneLoader> SceneLoader::instance_;
+namespace {
+struct LoadedCallback {
+  std::function<void()> fn;
+};
+}  // namespace
+
+std::function<void()>& SceneLoader::OnSceneLoaded() { return GameStatics::Of<LoadedCallback>().fn; }
 
 RoutineHandle SceneLoader::LoadLevel(Engine& engine, const std::string& name) {
   SceneLoader* loader = Instance(engine);
@@ -27,30 +32,13 @@ RoutineHandle SceneLoader::LoadLevel(Engine& engine, const std::string& name) {
   return loader->loading_;
 }
 
-bool SceneLoader::isLoading() { return instance_ && instance_->gameObject().activeSelf(); }
-
-SceneLoader* SceneLoader::Instance(Engine& engine) {
-  if (instance_) return instance_.get();
-  SceneLoader* found = engine.FindObjectOfType<SceneLoader>(true);
-  if (found) found->Keep();
-  return found;
+bool SceneLoader::isLoading() {
+  SceneLoader* loader = registered();
+  return loader && loader->gameObject().activeSelf();
 }
-
-void SceneLoader::Reset() { OnSceneLoaded = nullptr; }
 
 void SceneLoader::Awake() {
-  if (instance_ && instance_ != this) {
-    engine().Destroy(&gameObject());
-    Hide();
-    return;
-  }
-  Keep();
-  Hide();
-}
-
-void SceneLoader::Keep() {
-  instance_ = this;
-  engine().DontDestroyOnLoad(&gameObject());
+  if (KeepFirst(this)) Hide();
 }
 
 void SceneLoader::Hide() { gameObject().SetActive(false); }
@@ -76,7 +64,7 @@ Routine SceneLoader::C_Load(std::string name) {
 
   co_await cover_->Fade(kFadeOut);
   co_await NextFrame{};
-  if (OnSceneLoaded) OnSceneLoaded();
+  if (auto loaded = OnSceneLoaded()) loaded();  // a copy: it may set another
   Hide();
 }
 

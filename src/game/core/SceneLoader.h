@@ -9,20 +9,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PersistentSingleton.h"
 #include "game/core/SceneLoaderCover.h"
 
 namespace fz {
 
 class Engine;
 
-class SceneLoader : public Component {
+class SceneLoader : public Component, public PersistentSingleton<SceneLoader> {
  public:
   static constexpr const char* kFadeIn = "FadeIn";
   static constexpr const char* kFadeOut = "FadeOut";
   static constexpr float kFillSeconds = 0.2f;
 
-  // Called after each load has finished; may be unset.
-  static std::function<void()> OnSceneLoaded;
+  // Called after each load has finished; may be unset. The running game's one callback.
+  static std::function<void()>& OnSceneLoaded();
 
   // Starts loading name on the loader and returns the running routine. Without a loader
   // the scene is loaded plainly (with a warning); while a load runs, another is refused.
@@ -30,8 +31,7 @@ class SceneLoader : public Component {
   // A loader exists and is shown.
   static bool isLoading();
   // The registered loader; else finds one in the loaded scenes, registers it and keeps it.
-  static SceneLoader* Instance(Engine& engine);
-  static void Reset();  // tests: forget the callback
+  static SceneLoader* Instance(Engine& engine) { return Find(engine); }
 
   // The look of the cover (anim and slider); a plain one until set.
   void SetCover(std::unique_ptr<SceneLoaderCover> cover) { cover_ = cover ? std::move(cover) : std::make_unique<SceneLoaderCover>(); }
@@ -41,10 +41,8 @@ class SceneLoader : public Component {
 
  private:
   Routine C_Load(std::string name);
-  void Keep();
   void Hide();
 
-  static Handle<SceneLoader> instance_;
   std::unique_ptr<SceneLoaderCover> cover_ = std::make_unique<SceneLoaderCover>();
   RoutineHandle loading_;
 };

@@ -4,7 +4,9 @@
 #include <climits>
 #include <cstdint>
 #include <exception>
+#include <stdexcept>
 
+#include "engine/core/GameStatics.h"
 #include "engine/core/Log.h"
 #include "engine/core/SteadyTimeSource.h"
 #include "engine/io/Files.h"
@@ -20,22 +22,18 @@ namespace fz {
 
 namespace {
 
-// The singleton and what it was set up with; ResetForTest puts all of it back.
+// The singleton and what it was set up with, kept in the running game's GameStatics.
 struct State {
   std::unique_ptr<DataManager> instance;
   DataManagerSetup setup;
   bool configured = false;
-  bool warnedUnconfigured = false;
   DataContext context;
   DeviceClock fallbackClock;
   Random fallbackRandom;
   SteadyTimeSource fallbackStopwatch;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+State& S() { return GameStatics::Of<State>(); }
 
 void BuildContext(State& s) {
   s.context.now = s.setup.now ? s.setup.now : &s.fallbackClock;
@@ -46,13 +44,9 @@ void BuildContext(State& s) {
 
 State& Configured() {
   State& s = S();
-  if (!s.configured) {
-    if (!s.warnedUnconfigured) Log::Warning("the player data is used before it was set up; using defaults");
-    s.warnedUnconfigured = true;
-    s.setup.persistentDataDirectory = Paths::Resolve(std::nullopt).dataDir;
-    s.configured = true;
-    BuildContext(s);
-  }
+  // Without a set-up there is no save directory: guessing one could touch a real player's save.
+  if (!s.configured)
+    throw std::logic_error("the player data is used before DataManager::SetUp gave it a directory and clocks");
   return s;
 }
 
@@ -102,17 +96,6 @@ bool DataManager::HasInstance() { return S().instance != nullptr; }
 const DataContext& DataManager::Context() { return Configured().context; }
 
 const DataManagerSetup& DataManager::Setup() { return Configured().setup; }
-
-void DataManager::ResetForTest() {
-  State& s = S();
-  s.instance.reset();
-  s.setup = {};
-  s.configured = false;
-  s.warnedUnconfigured = false;
-  s.context = {};
-  s.fallbackRandom = Random();
-  MissionData::onMissionCompleted.Clear();
-}
 
 void DataManager::Install(std::unique_ptr<DataManager> data) { S().instance = std::move(data); }
 

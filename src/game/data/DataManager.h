@@ -3,7 +3,8 @@
 // the first Instance() (which loads the save file or makes a new player) and kept for the
 // process; features read and change its fields directly, with no change notification.
 // Fields are declared in the order of the save file's keys: do not reorder them.
-// Set it up (SetUp) before the first Instance(); ResetForTest forgets instance and set-up.
+// Set it up (SetUp) before the first Instance(): without it every use throws
+// std::logic_error. Instance and set-up are the running game's (GameStatics).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,8 +98,6 @@ class DataManager {
   static void Init();
   // Replaces the instance by a new player and saves it.
   static void ResetToDefault();
-  // Forgets the instance, the set-up and the mission listeners.
-  static void ResetForTest();
   static const DataContext& Context();
   static const DataManagerSetup& Setup();
 

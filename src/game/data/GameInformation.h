@@ -1,25 +1,23 @@
 #pragma once
 // The catalog component. It lives in the first scene and survives every scene change: the
-// first one created registers itself as Instance(); a later copy destroys its own object
-// when it wakes. On waking it loads the catalog from <assetDir>/catalog/ and the play-screen
+// first one created registers itself as Instance() (PersistentSingleton); a later copy
+// destroys its own object when it wakes. On waking it loads the catalog from <assetDir>/catalog/ and the play-screen
 // configuration from <assetDir>/resources/ unless something was loaded into it already.
 // A broken catalog is logged in one line and leaves the defaults in place.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/PersistentSingleton.h"
 #include "game/data/GameCatalog.h"
 
 namespace fz {
 
-class GameInformation : public Component, public GameCatalog {
+class GameInformation : public Component, public GameCatalog, public PersistentSingleton<GameInformation> {
  public:
   GameInformation();
-  ~GameInformation() override;
 
   // The registered catalog, or null before any was created.
-  static GameInformation* Instance();
-  // Forgets the registered catalog (the object itself stays), for the next test.
-  static void ResetForTest();
+  static GameInformation* Instance() { return registered(); }
 
   void Awake() override;
   void OnDestroy() override;
@@ -33,7 +31,6 @@ class GameInformation : public Component, public GameCatalog {
 
  private:
   bool loaded_ = false;
-  bool duplicate_ = false;
 };
 
 }  // namespace fz

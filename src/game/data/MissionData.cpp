@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameStatics.h"
 #include "game/data/GameCatalog.h"
 
 namespace fz {
 
-DataEvent MissionData::onMissionCompleted;
+namespace {
+struct MissionEvents {
+  DataEvent completed;
+};
+}  // namespace
+
+DataEvent& MissionData::onMissionCompleted() { return GameStatics::Of<MissionEvents>().completed; }
 
 namespace {
 std::shared_ptr<MissionDetail> MakeMission(const MissionItemInfo& from, Random& random) {
@@ -63,7 +70,7 @@ void MissionData::AddValueToMission(MissionType type, int value) {
   long long raised = std::min<long long>(mission->valueTarget, old + value);
   mission->currentValue = static_cast<int>(raised);
   if (old + value >= mission->valueTarget && old < raised) {
-    onMissionCompleted.Invoke();
+    onMissionCompleted().Invoke();
     for (const auto& m : missions)
       if (m && m->type == MissionType::FinishAllMission && !m->isReceived) {
         m->currentValue += 1;

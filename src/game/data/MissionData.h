@@ -16,8 +16,8 @@ class MissionData {
  public:
   // The final mission's target.
   static constexpr int numberOfMission = 3;
-  // Raised when a mission reaches its target (process-wide, never saved).
-  static DataEvent onMissionCompleted;
+  // Raised when a mission reaches its target (the running game's one event, never saved).
+  static DataEvent& onMissionCompleted();
 
   DateTime timeReset;  // the day's missions stand until this moment
   List<std::shared_ptr<MissionDetail>> missions;

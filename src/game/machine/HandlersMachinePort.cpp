@@ -53,7 +53,7 @@ void HandlersMachinePort::StopLogicRoutines() {
 }
 
 void HandlersMachinePort::CheckAndRefreshClawMachine() {
-  if (PSGameManager::gamePlayMode == GamePlayMode::Battle || !logic_ || !DataManager::HasInstance()) return;
+  if (PSGameManager::gamePlayMode() == GamePlayMode::Battle || !logic_ || !DataManager::HasInstance()) return;
   Log::Debug("REFREST MACHINE");
   DataManager& data = DataManager::Instance();
   const DateTime now = DataManager::Context().Now();

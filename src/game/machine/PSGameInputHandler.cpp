@@ -32,26 +32,15 @@ void PSGameInputHandler::Init(float divideAngle, float validSwippingDistance) {
 void PSGameInputHandler::Reset() { dmsgMovingClaw->SetPayloadData(InputInfo{}); }
 
 void PSGameInputHandler::Register() {
-  if (registered_) return;
-  registered_ = true;
-  MessageBus::Register(MessageType::StartClawDrag, MessageHandler::Of(this, &PSGameInputHandler::onClawDragStarted));
-  MessageBus::Register(MessageType::OnceTurnReset, MessageHandler::Of(this, &PSGameInputHandler::onMsgTurnReseted));
-  MessageBus::Register(MessageType::StartResetTimer,
-                       MessageHandler::Of(this, &PSGameInputHandler::onResetTimerStarted));
-  MessageBus::Register(MessageType::CompleteResetTimer,
-                       MessageHandler::Of(this, &PSGameInputHandler::onResetTimerCompleted));
+  if (!subscriptions_.empty()) return;
+  using H = PSGameInputHandler;
+  subscriptions_.Add(MessageType::StartClawDrag, MessageHandler::Of(this, &H::onClawDragStarted));
+  subscriptions_.Add(MessageType::OnceTurnReset, MessageHandler::Of(this, &H::onMsgTurnReseted));
+  subscriptions_.Add(MessageType::StartResetTimer, MessageHandler::Of(this, &H::onResetTimerStarted));
+  subscriptions_.Add(MessageType::CompleteResetTimer, MessageHandler::Of(this, &H::onResetTimerCompleted));
 }
 
-void PSGameInputHandler::Unregister() {
-  if (!registered_) return;
-  registered_ = false;
-  MessageBus::Unregister(MessageType::StartClawDrag, MessageHandler::Of(this, &PSGameInputHandler::onClawDragStarted));
-  MessageBus::Unregister(MessageType::OnceTurnReset, MessageHandler::Of(this, &PSGameInputHandler::onMsgTurnReseted));
-  MessageBus::Unregister(MessageType::StartResetTimer,
-                         MessageHandler::Of(this, &PSGameInputHandler::onResetTimerStarted));
-  MessageBus::Unregister(MessageType::CompleteResetTimer,
-                         MessageHandler::Of(this, &PSGameInputHandler::onResetTimerCompleted));
-}
+void PSGameInputHandler::Unregister() { subscriptions_.Clear(); }
 
 void PSGameInputHandler::OnDestroy() { Unregister(); }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/core/BusSubscriptions.h"
 #include "game/core/DataMessage.h"
 #include "game/core/IMessage.h"
 #include "game/data/CMPlayScreenConfiguration.h"
@@ -55,7 +56,7 @@ class PSGameInputHandler : public Component {
 
  private:
   void Unregister();
-  bool registered_ = false;
+  BusSubscriptions subscriptions_;
   float divideAngle_ = 45;
   float validSwippingDistance_ = 0;
 };

@@ -26,10 +26,14 @@ namespace fz {
 PSGameLogicHandler::PSGameLogicHandler() = default;
 PSGameLogicHandler::~PSGameLogicHandler() = default;
 
-Random& PSGameLogicHandler::rng() {
-  static Random generator;
-  return generator;
-}
+namespace {
+// The machine's shuffle generator, one for the run, as a fresh process starts it.
+struct ShuffleGenerator {
+  Random generator;
+};
+}  // namespace
+
+Random& PSGameLogicHandler::rng() { return GameStatics::Of<ShuffleGenerator>().generator; }
 
 void PSGameLogicHandler::SetConfig(const CMPlayScreenConfiguration& c) {
   config = c;
@@ -56,28 +60,16 @@ void PSGameLogicHandler::Init() {
 }
 
 void PSGameLogicHandler::Register() {
-  if (registered_) return;
-  registered_ = true;
-  MessageBus::Register(MessageType::MoveClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawMoved));
-  MessageBus::Register(MessageType::TriggerClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawTriggered));
-  MessageBus::Register(MessageType::AnchorClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawAnchored));
-  MessageBus::Register(MessageType::StartClawDrag,
-                       MessageHandler::Of(this, &PSGameLogicHandler::onMsgStartClawDragging));
-  MessageBus::Register(MessageType::FinishClawDrag,
-                       MessageHandler::Of(this, &PSGameLogicHandler::onMsgFinishClawDragging));
+  if (!subscriptions_.empty()) return;
+  using H = PSGameLogicHandler;
+  subscriptions_.Add(MessageType::MoveClaw, MessageHandler::Of(this, &H::onMsgClawMoved));
+  subscriptions_.Add(MessageType::TriggerClaw, MessageHandler::Of(this, &H::onMsgClawTriggered));
+  subscriptions_.Add(MessageType::AnchorClaw, MessageHandler::Of(this, &H::onMsgClawAnchored));
+  subscriptions_.Add(MessageType::StartClawDrag, MessageHandler::Of(this, &H::onMsgStartClawDragging));
+  subscriptions_.Add(MessageType::FinishClawDrag, MessageHandler::Of(this, &H::onMsgFinishClawDragging));
 }
 
-void PSGameLogicHandler::Unregister() {
-  if (!registered_) return;
-  registered_ = false;
-  MessageBus::Unregister(MessageType::MoveClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawMoved));
-  MessageBus::Unregister(MessageType::TriggerClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawTriggered));
-  MessageBus::Unregister(MessageType::AnchorClaw, MessageHandler::Of(this, &PSGameLogicHandler::onMsgClawAnchored));
-  MessageBus::Unregister(MessageType::StartClawDrag,
-                         MessageHandler::Of(this, &PSGameLogicHandler::onMsgStartClawDragging));
-  MessageBus::Unregister(MessageType::FinishClawDrag,
-                         MessageHandler::Of(this, &PSGameLogicHandler::onMsgFinishClawDragging));
-}
+void PSGameLogicHandler::Unregister() { subscriptions_.Clear(); }
 
 void PSGameLogicHandler::OnDestroy() { Unregister(); }
 
@@ -98,7 +90,7 @@ void PSGameLogicHandler::LoadOldModels(const std::vector<PersistentModelData>& p
 }
 
 void PSGameLogicHandler::SaveOldData() {
-  if (PSGameManager::gamePlayMode == GamePlayMode::Battle) return;
+  if (PSGameManager::gamePlayMode() == GamePlayMode::Battle) return;
   DataManager* data = MachinePlayerData::Data();
   if (!data) return;
   std::vector<PersistentModelData> prizes;
@@ -325,10 +317,10 @@ Routine PSGameLogicHandler::CongratsAndReward() {
   std::erase_if(won, [](const Handle<ClampedModel>& m) { return !m; });
   ++grabsFinished_;
   lastWonCount_ = static_cast<int>(won.size());
-  if (payNormalGrab && PSGameManager::gamePlayMode != GamePlayMode::Battle) co_await payNormalGrab(won);
+  if (payNormalGrab && PSGameManager::gamePlayMode() != GamePlayMode::Battle) co_await payNormalGrab(won);
   RemoveClampedModel(won);
   FinishGrabing();
-  if (PSGameManager::gamePlayMode != GamePlayMode::Battle) {
+  if (PSGameManager::gamePlayMode() != GamePlayMode::Battle) {
     SaveOldData();
     MachinePlayerData::Save();
   }

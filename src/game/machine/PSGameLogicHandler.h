@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "game/core/BusSubscriptions.h"
 #include "game/core/IMessage.h"
 #include "game/data/CMPlayScreenConfiguration.h"
 #include "game/data/ModelType.h"
@@ -93,7 +94,7 @@ class PSGameLogicHandler : public Component {
   void RemoveAllModel();
   bool CheckClampedEgg() const;
 
-  // Fisher-Yates with the machine's own generator, made once per process.
+  // Fisher-Yates with the machine's own generator, one for the run (GameStatics).
   template <class T>
   static void Shuffle(std::vector<T>& list) {
     Random& r = rng();
@@ -137,7 +138,7 @@ class PSGameLogicHandler : public Component {
   float DragSpeed() const;
 
   std::unique_ptr<ModelPools> pools_;
-  bool registered_ = false;
+  BusSubscriptions subscriptions_;
   int refillsWaiting_ = 0;
   int layoutsSettling_ = 0;
   int grabsFinished_ = 0;

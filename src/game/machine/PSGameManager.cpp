@@ -26,20 +26,28 @@
 
 namespace fz {
 
-Handle<PSGameManager> PSGameManager::instance_;
-GamePlayMode PSGameManager::gamePlayMode = GamePlayMode::Normal;
-
 namespace {
+
+// What the play screen keeps for the run.
+struct PlayScreenStatics {
+  Handle<PSGameManager> instance;
+  GamePlayMode gamePlayMode = GamePlayMode::Normal;
+};
+PlayScreenStatics& Statics() { return GameStatics::Of<PlayScreenStatics>(); }
 
 bool UnlockButtonsShown(TutorialStage stage) {
   return stage == TutorialStage::RefreshMachine || stage == TutorialStage::Done;
 }
 }  // namespace
 
+PSGameManager* PSGameManager::Instance() { return Statics().instance.get(); }
+
+GamePlayMode& PSGameManager::gamePlayMode() { return Statics().gamePlayMode; }
+
 void PSGameManager::Awake() {
-  instance_ = this;
+  Statics().instance = this;
   // A battle left by the back button never ended; this visit starts in normal mode.
-  gamePlayMode = GamePlayMode::Normal;
+  gamePlayMode() = GamePlayMode::Normal;
   if (PressBackKeyController* keys = PressBackKeyController::instance())
     keys->RegisterNewCallback(BackKeyHandler::Of(this, &PSGameManager::ShowQuit));
   CreaturePorts& ports = engine().Service<CreaturePorts>();
@@ -53,7 +61,7 @@ void PSGameManager::Awake() {
 void PSGameManager::OnDestroy() {
   if (PressBackKeyController* keys = PressBackKeyController::instance())
     keys->RemoveCurrentCallback(BackKeyHandler::Of(this, &PSGameManager::ShowQuit));
-  if (instance_.get() == this) instance_.reset();
+  if (Statics().instance.get() == this) Statics().instance.reset();
   if (auto* ports = engine().FindService<CreaturePorts>()) {
     ports->flights.Detach(*this);
     ports->slots.Detach(*this);

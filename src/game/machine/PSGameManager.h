@@ -50,8 +50,9 @@ class PSGameManager : public Component,
   static constexpr int kRiderOrder = 9;
 
   // The play screen now, or null.
-  static PSGameManager* Instance() { return instance_.get(); }
-  static GamePlayMode gamePlayMode;
+  static PSGameManager* Instance();
+  // The play mode of the running game (normal until a battle starts).
+  static GamePlayMode& gamePlayMode();
 
   // --- Scene references (wired by the scene) ---
   Handle<PSGameLogicHandler> logicHandler;
@@ -121,7 +122,6 @@ class PSGameManager : public Component,
   // The flights' targets from the HUD and the slots.
   void WireEffects();
 
-  static Handle<PSGameManager> instance_;
   std::unique_ptr<PlayMachinePort> machine_;
   HandlersMachinePort handlers_{logicHandler, inputHandler};
 };

@@ -129,7 +129,7 @@ void PlayScreenMainUIController::OnDestroy() {
 
 void PlayScreenMainUIController::OnEnable() {
   Handle<PlayScreenMainUIController> self(this);
-  missionListener_ = MissionData::onMissionCompleted.Add([self] {
+  missionListener_ = MissionData::onMissionCompleted().Add([self] {
     if (!self) return;
     self->RefreshButtons();
     self->ShowMissionCompletedNotice();
@@ -137,7 +137,7 @@ void PlayScreenMainUIController::OnEnable() {
 }
 
 void PlayScreenMainUIController::OnDisable() {
-  MissionData::onMissionCompleted.Remove(missionListener_);
+  MissionData::onMissionCompleted().Remove(missionListener_);
   missionListener_ = 0;
 }
 
@@ -391,7 +391,7 @@ void PlayScreenMainUIController::StartCountDownResetMachine() {
 void PlayScreenMainUIController::StopCountDownResetMachine() { StopRoutine(resetRoutine_); }
 
 void PlayScreenMainUIController::RefreshAnimOfResetMachine() {
-  if (PSGameManager::gamePlayMode == GamePlayMode::Battle) return;
+  if (PSGameManager::gamePlayMode() == GamePlayMode::Battle) return;
   PSGameManager* gm = PSGameManager::Instance();
   const bool empty = !gm || gm->machine().prizeCount() == 0;
   const char* state = empty ? "Highlight" : "Idle";

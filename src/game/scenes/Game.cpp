@@ -23,9 +23,10 @@ struct DataPortHolder : EngineService {
 };
 }  // namespace
 
-void Game::Install(Engine& engine, const Paths& paths) {
+void Game::Install(Engine& engine, const Paths& paths, const TimeSource* stopwatch) {
   auto& platform = engine.Service<PlatformServices>();
-  DataManager::SetUp(paths, platform.clock(), platform.deviceClock(), engine.random(), platform.settings());
+  DataManager::SetUp(paths, platform.clock(), platform.deviceClock(), engine.random(), platform.settings(),
+                     stopwatch);
   engine.Service<CorePorts>().data = &engine.Service<DataPortHolder>().port;
   RegisterScenes(engine, paths.assetDir);
 }

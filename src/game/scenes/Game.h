@@ -7,13 +7,15 @@ namespace fz {
 
 class Engine;
 class Layouts;
+class TimeSource;
 struct Paths;
 
 class Game {
  public:
   static constexpr const char* kFirstScene = "SplashScreen";
-  // Call once before the first scene loads.
-  static void Install(Engine& engine, const Paths& paths);
+  // Call once before the first scene loads. stopwatch times saves and loads for the log
+  // (none: the steady clock); a headless run gives its frame clock, so its log repeats.
+  static void Install(Engine& engine, const Paths& paths, const TimeSource* stopwatch = nullptr);
   static void RegisterScenes(Engine& engine, const std::string& assetDir);
   // Every controller a layout file may name.
   static void RegisterUiControllers(Layouts& layouts);

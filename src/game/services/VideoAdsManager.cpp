@@ -13,8 +13,6 @@
 
 namespace fz {
 
-Handle<VideoAdsManager> VideoAdsManager::ins_;
-AdRewardedEvent VideoAdsManager::onAdRewarded;
 
 namespace {
 using Work = std::function<void(VideoAdsManager&)>;
@@ -34,34 +32,18 @@ struct Poster {
 const char* Who(AdKind kind) { return kind == AdKind::Interstitial ? "Interstitial ad" : "Rewarded ad"; }
 }  // namespace
 
-VideoAdsManager* VideoAdsManager::Instance(Engine& engine) {
-  if (ins_) return ins_.get();
-  VideoAdsManager* found = engine.FindObjectOfType<VideoAdsManager>(true);
-  if (!found) return nullptr;
-  ins_ = found;
-  found->Initialize();
-  engine.DontDestroyOnLoad(&found->gameObject());
-  return found;
-}
+namespace {
+struct RewardObservers {
+  AdRewardedEvent event;
+};
+}  // namespace
 
-void VideoAdsManager::ResetForTest() {
-  onAdRewarded.Clear();
-  ins_.reset();
-}
+AdRewardedEvent& VideoAdsManager::onAdRewarded() { return GameStatics::Of<RewardObservers>().event; }
 
-void VideoAdsManager::Awake() {
-  if (ins_ && ins_ != this) {
-    gameObject().SetActive(false);
-    engine().Destroy(&gameObject());
-    return;
-  }
-  ins_ = this;
-  Initialize();
-  engine().DontDestroyOnLoad(&gameObject());
-}
+void VideoAdsManager::Awake() { KeepFirst(this); }
 
 void VideoAdsManager::OnDestroy() {
-  if (ins_ == this) onAdRewarded.Clear();
+  if (instance() == this) onAdRewarded().Clear();
 }
 
 void VideoAdsManager::Initialize() {
@@ -204,7 +186,7 @@ void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
         [this, onRewarded] {
           SetOnScreen(AdKind::Rewarded, false);
           if (onRewarded) onRewarded();
-          onAdRewarded.Invoke();
+          onAdRewarded().Invoke();
         },
         kDevelopmentRewardDelay);
     return;
@@ -219,9 +201,9 @@ void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
   _rewardedAd->Show([post, onRewarded] {
     post([onRewarded](VideoAdsManager& m) {
       if (onRewarded) onRewarded();
-      onAdRewarded.Invoke();
+      onAdRewarded().Invoke();
       m.onAdRewarded2 = nullptr;
-      onAdRewarded.Clear();
+      onAdRewarded().Clear();
     });
   });
 }

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PersistentSingleton.h"
 #include "game/services/AdRewardedEvent.h"
 #include "platform/AdTypes.h"
 
@@ -26,7 +27,7 @@ class MainThreadQueue;
 class VideoAdsService;
 struct FullScreenAdEvents;
 
-class VideoAdsManager : public Component {
+class VideoAdsManager : public Component, public PersistentSingleton<VideoAdsManager> {
  public:
   static constexpr float kFirstLoadDelay = 2;     // seconds of game time
   static constexpr float kReloadInterval = 30;
@@ -46,15 +47,14 @@ class VideoAdsManager : public Component {
   bool isInited = false;
   bool isLoadingInterstitial = false;
   std::function<void()> onAdRewarded2;  // the per-call callback of the video being shown
-  // Reward observers, called after the per-call callback of every earned reward.
-  static AdRewardedEvent onAdRewarded;
+  // Reward observers, called after the per-call callback of every earned reward (the
+  // running game's one list).
+  static AdRewardedEvent& onAdRewarded();
 
   // The registered manager, or null.
-  static VideoAdsManager* instance() { return ins_.get(); }
+  static VideoAdsManager* instance() { return registered(); }
   // The registered manager; else the first one in the loaded scenes, initialized and kept.
-  static VideoAdsManager* Instance(Engine& engine);
-  // Forgets the observers (a test's engine is gone with its manager).
-  static void ResetForTest();
+  static VideoAdsManager* Instance(Engine& engine) { return Find(engine); }
 
   bool IsRewardedVideoReady() const;
   // onRewarded (may be empty) runs once on the main thread if the video is watched to the
@@ -71,6 +71,8 @@ class VideoAdsManager : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // Kept for the run: initializes once.
+  void OnKept() { Initialize(); }
 
  private:
   void Initialize();
@@ -88,7 +90,6 @@ class VideoAdsManager : public Component {
   VideoAdsService* service() const;
   bool development() const;
 
-  static Handle<VideoAdsManager> ins_;
   MainThreadQueue* queue_ = nullptr;
   bool initialized_ = false;
   bool interstitialOnScreen_ = false;

@@ -37,11 +37,11 @@ void PopupRewardController::Awake() {
 }
 
 void PopupRewardController::OnEnable() {
-  VideoAdsManager::onAdRewarded.Add(Delegate<>::Of(this, &PopupRewardController::OnAdRewarded));
+  VideoAdsManager::onAdRewarded().Add(Delegate<>::Of(this, &PopupRewardController::OnAdRewarded));
 }
 
 void PopupRewardController::OnDisable() {
-  VideoAdsManager::onAdRewarded.Remove(Delegate<>::Of(this, &PopupRewardController::OnAdRewarded));
+  VideoAdsManager::onAdRewarded().Remove(Delegate<>::Of(this, &PopupRewardController::OnAdRewarded));
 }
 
 void PopupRewardController::Show(int quantity, const std::string& icon, const std::string& name,

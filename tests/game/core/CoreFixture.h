@@ -44,9 +44,8 @@ struct FakePlayerData : PlayerDataPort {
 
 class CoreFixture : public ::testing::Test {
  protected:
+  // The engine's own game state is fresh: nothing to reset.
   CoreFixture() {
-    MessageBus::Reset();
-    SceneLoader::Reset();
     engine.Service<CorePorts>().data = &data;
     for (const char* name : {Constants::kSplashScene, Constants::kStoryScreen, Constants::kCharacterSkyDive,
                              Constants::kMainMenuScene, Constants::kGamePlayScene})
@@ -54,11 +53,6 @@ class CoreFixture : public ::testing::Test {
         if (auto it = builders.find(n); it != builders.end()) it->second(s);
       });
   }
-  ~CoreFixture() override {
-    MessageBus::Reset();
-    SceneLoader::Reset();
-  }
-
   void Frame(int n = 1) {
     for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
   }

@@ -15,7 +15,6 @@ namespace {
 class BusPanel : public ::testing::Test {
  protected:
   BusPanel() {
-    MessageBus::Reset();
     GameObject* panel = engine.CreateGameObject("BusPanel");
     panel->AddComponent<MessageBus>()->SetRealtimeSource(&realtime);
     listener = panel->AddComponent<MessageBusTestListener>();
@@ -23,7 +22,6 @@ class BusPanel : public ::testing::Test {
     dataSender = panel->AddComponent<MessageBusTestDataSender>();
     Frame();
   }
-  ~BusPanel() override { MessageBus::Reset(); }
   void Frame() { engine.Step(1.0 / 60); }
   static size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;

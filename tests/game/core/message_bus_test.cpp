@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualTimeSource.h"
+#include "game/core/BusSubscriptions.h"
 #include "game/core/DataMessage.h"
 #include "game/core/MessageBus.h"
 
@@ -29,9 +30,6 @@ struct Recorder {
 
 class BusTest : public ::testing::Test {
  protected:
-  void SetUp() override { MessageBus::Reset(); }
-  void TearDown() override { MessageBus::Reset(); }
-
   MessageBus* MakeBus(const char* name = "Bus") {
     auto* bus = engine.CreateGameObject(name)->AddComponent<MessageBus>();
     bus->SetRealtimeSource(&realtime);
@@ -150,7 +148,7 @@ TEST_F(BusTest, BudgetOfOneSixtiethOfASecondSpreadsABacklogOverFramesInOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    MessageBus::Reset();
+    GameStatics::ResetForTest();
     MessageBus* bus = MakeBus(c.what);
     std::vector<int> order;
     int calls = 0;
@@ -263,7 +261,7 @@ TEST_F(BusTest, InstanceKeepsOneBusOrMakesOne) {
 
   // Two present at initialization: the first stays, the other goes without wiping the
   // subscriptions made after it.
-  MessageBus::Reset();
+  GameStatics::ResetForTest();
   MessageBus* first = MakeBus("First");
   MakeBus("Second");
   made->gameObject().SetActive(false);
@@ -275,22 +273,52 @@ TEST_F(BusTest, InstanceKeepsOneBusOrMakesOne) {
   EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 1u);
 }
 
+// Counts its calls in a counter that outlives it.
 class Listener : public Component {
  public:
-  void On(IMessage&) { ++calls; }
-  int calls = 0;
+  void On(IMessage&) { ++*calls; }
+  int* calls = nullptr;
 };
 
 TEST_F(BusTest, HandlerOfADestroyedComponentIsNeverCalled) {
   MakeBus();
+  int calls = 0;
   auto* obj = engine.CreateGameObject("Listener");
   auto* listener = obj->AddComponent<Listener>();
+  listener->calls = &calls;
   MessageBus::Register(MessageType::Signal, MessageHandler::Of(listener, &Listener::On));
+  Message signal(MessageType::Signal);
+  MessageBus::DispatchImmidiate(signal);
+  ASSERT_EQ(calls, 1) << "the handler runs while its component lives";
   engine.Destroy(obj);
   Frame();
-  Message signal(MessageType::Signal);
-  MessageBus::DispatchImmidiate(signal);  // would touch freed memory if it were called
-  SUCCEED();
+  MessageBus::DispatchImmidiate(signal);
+  MessageBus::Dispatch(std::make_shared<Message>(MessageType::Signal));
+  Frame();
+  Frame();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(BusTest, SubscriptionsHeldTogetherGoTogether) {
+  MakeBus();
+  Recorder a{&log, "a"};
+  {
+    BusSubscriptions held;
+    held.Add(MessageType::Signal, a.handler());
+    held.Add(MessageType::TriggerClaw, a.handler());
+    EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 1u);
+    EXPECT_EQ(MessageBus::handlerCount(MessageType::TriggerClaw), 1u);
+  }
+  EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 0u);
+  EXPECT_EQ(MessageBus::handlerCount(MessageType::TriggerClaw), 0u);
+
+  // Undoing after the game's state was reset neither fails nor makes a bus.
+  BusSubscriptions late;
+  late.Add(MessageType::Signal, a.handler());
+  GameStatics::ResetForTest();
+  late.Clear();
+  EXPECT_FALSE(MessageBus::isInitialized());
+  EXPECT_TRUE(late.empty());
 }
 
 }  // namespace

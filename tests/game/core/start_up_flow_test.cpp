@@ -118,7 +118,7 @@ TEST_F(StartUpFlow, LaterCopiesOfLongLivedObjectsRemoveThemselves) {
 
 TEST_F(StartUpFlow, LoaderFadesInLoadsWithRisingProgressFillsFadesOutThenReports) {
   int loadedCalls = 0;
-  SceneLoader::OnSceneLoaded = [&] {
+  SceneLoader::OnSceneLoaded() = [&] {
     ++loadedCalls;
     log.push_back("loaded, shown=" + std::to_string(SceneLoader::isLoading()));
   };

@@ -1,7 +1,7 @@
 #pragma once
 // The creature side of a play screen (CreatureScreen), and a rig that stands it on a plain
-// engine without the machine (CreatureRig): the player data on manual clocks with the real
-// catalog in a scratch directory.
+// engine without the machine (CreatureRig): the test player on its own manual clock with the
+// real catalog.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -201,24 +201,18 @@ class CreatureScreen : public HudPort,
 class CreatureRig : public PopupRig, public CreatureScreen {
  public:
   CreatureRig() {
-    DataManager::ResetForTest();
-    DataManagerSetup s;
-    s.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir.path(); };
-    s.persistentDataDirectory = dir.path() + "/fallback";
-    s.now = &now;
-    s.deviceClock = &now;
-    s.random = &random;
-    s.settings = &settings;
-    s.catalog = &catalog;
-    s.stopwatch = &stopwatch;
+    DataManagerSetup s = player.Setup(&random, &catalog);
+    s.deviceClock = &now;  // one clock for both
     DataManager::SetUp(s);
     BuildCreatures(engine);
     Frames(1);
     audio->Clear();
   }
+
+  // Off the ports first; then the objects go while the catalog and Random they read live.
   ~CreatureRig() {
     DetachPorts();
-    DataManager::ResetForTest();
+    engine.Shutdown();
   }
 
   // A catch popup showing a hatched creature, with onFinished noting "finished".
@@ -228,12 +222,9 @@ class CreatureRig : public PopupRig, public CreatureScreen {
     Seconds(0.5);
   }
 
-  datatest::ScratchDir dir;
-  ManualClock now{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
+  ManualClock& now = player.now;
   Random random{20260314};
-  SettingsStore settings;
   GameCatalog catalog = RealCatalog();
-  ManualTimeSource stopwatch;
 };
 
 }  // namespace fz::test

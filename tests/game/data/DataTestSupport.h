@@ -1,9 +1,8 @@
 #pragma once
-// Shared pieces of the player-data tests: a scratch directory, a log recorder, a small
-// hand-made catalog and a fixture that sets DataManager up on manual clocks, a seeded
-// Random and in-memory settings. Header-only so it stays with these tests.
+// Shared pieces of the player-data tests: a log recorder, a small hand-made catalog and a
+// fixture over the test player (support/TestPlayer.h). Header-only so it stays with these
+// tests.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,45 +20,12 @@
 #include "game/data/GameCatalog.h"
 #include "game/data/SaveFile.h"
 #include "platform/ManualClock.h"
+#include "support/TempDir.h"
+#include "support/TestPlayer.h"
 
 namespace fz::datatest {
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "fuzzlet-data-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = tmpl;
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(File(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  bool Has(const std::string& name) const { return std::filesystem::exists(File(name)); }
-  // Names in the directory, sorted.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> out;
-    for (auto& e : std::filesystem::directory_iterator(path_)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-
- private:
-  std::string path_;
-};
+using test::TempDir;
 
 // Every log line while it lives; stderr stays quiet meanwhile.
 class LogRecorder {
@@ -166,36 +132,25 @@ inline GameCatalog SmallCatalog() {
   return c;
 }
 
-// DataManager set up in a scratch directory on manual clocks and a seeded Random.
+// DataManager set up in a scratch directory on manual clocks (the device two minutes
+// behind) and a seeded Random, with the small catalog: the test player of every rig.
 class DataFixture : public ::testing::Test {
  protected:
-  ScratchDir dir;
-  ManualClock now{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
-  ManualClock device{DateTime::FromCivil(2026, 3, 14, 9, 58, 0)};
-  Random random{4242};
-  SettingsStore settings;
-  GameCatalog catalog = SmallCatalog();
-  ManualTimeSource stopwatch;
+  GameCatalog catalog = SmallCatalog();  // outlives the player data that points at it
+  test::TestPlayer player{DateTime::FromCivil(2026, 3, 14, 10, 0, 0), DateTime::FromCivil(2026, 3, 14, 9, 58, 0)};
+  TempDir& dir = player.dir;
+  ManualClock& now = player.now;
+  ManualClock& device = player.device;
+  Random& random = player.random;
+  SettingsStore& settings = player.settings;
+  ManualTimeSource& stopwatch = player.stopwatch;
   LogRecorder log;
 
-  void SetUp() override {
-    DataManager::ResetForTest();
-    DataManager::SetUp(MakeSetup());
-  }
-  void TearDown() override { DataManager::ResetForTest(); }
+  void SetUp() override { DataManager::SetUp(MakeSetup()); }
 
-  DataManagerSetup MakeSetup() {
-    DataManagerSetup s;
-    s.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir.path(); };
-    s.persistentDataDirectory = dir.path() + "/fallback";
-    s.now = &now;
-    s.deviceClock = &device;
-    s.random = &random;
-    s.settings = &settings;
-    s.catalog = &catalog;
-    s.stopwatch = &stopwatch;
-    return s;
-  }
+  DataManagerSetup MakeSetup() { return player.Setup(nullptr, &catalog); }
+  // A second run on the same files.
+  DataManager& Restart() { return player.Restart(nullptr, &catalog); }
   DataContext Ctx() { return DataContext{&now, &device, &random, &catalog}; }
 
   SaveFile File() const { return SaveFile(dir.path()); }

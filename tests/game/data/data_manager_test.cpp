@@ -3,6 +3,8 @@
 
 #include <climits>
 #include <functional>
+#include <stdexcept>
+#include <stdlib.h>
 
 #include "DataTestSupport.h"
 #include "game/data/GameInformation.h"
@@ -11,6 +13,34 @@ namespace fz::datatest {
 namespace {
 
 class DataManagerTest : public DataFixture {};
+
+// Without a set-up there is no known save directory: the store refuses with a clear error
+// and leaves the user's own data directory alone (it once fell back to it).
+TEST(DataManagerWithoutSetUp, EveryUseThrowsAndNothingIsWrittenInTheUsersDataDirectory) {
+  test::TempDir home;
+  const char* oldXdg = getenv("XDG_DATA_HOME");
+  std::string saved = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  GameStatics::ResetForTest();
+  const std::function<void()> uses[] = {
+      [] { DataManager::Instance(); },
+      [] { DataManager::Save(); },
+      [] { DataManager::Context(); },
+      [] { DataManager::GetApplicationPersistentPath(); },
+  };
+  for (const auto& use : uses) {
+    try {
+      use();
+      ADD_FAILURE() << "used without a set-up";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find("DataManager::SetUp"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_FALSE(DataManager::HasInstance());
+  EXPECT_TRUE(home.Names().empty());
+  if (oldXdg) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+}
 
 TEST_F(DataManagerTest, ANewPlayerStartsWithNothingButTheMiddleSlotAndAFullEmptyBag) {
   DataManager& d = DataManager::Instance();
@@ -174,7 +204,7 @@ TEST_F(DataManagerTest, StartUpMendsTheClockCreaturesAndTheBag) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DataManager::ResetForTest();
+    GameStatics::ResetForTest();
     DataManager::SetUp(MakeSetup());
     DataManager d;
     c.prepare(d);
@@ -188,7 +218,7 @@ TEST_F(DataManagerTest, SettingsAreAppliedToTheSoundCategoriesAtStartUp) {
   d.soundVolume = 0.25f;
   d.musicVolume = 0.5f;
   WriteSaveJson(d.ToJson());
-  DataManager::ResetForTest();
+  GameStatics::ResetForTest();
   DataManagerSetup s = MakeSetup();
   float sfx = -1, music = -1;
   s.applyVolumes = [&](float a, float b) {
@@ -225,11 +255,10 @@ TEST_F(DataManagerTest, TheResetCountsStartAgainOnANewDayOnly) {
 
 // The game's own catalog, found through GameInformation as in the game.
 TEST_F(DataManagerTest, WithTheGameCatalogANewPlayerIsReadyForEveryScreen) {
-  GameInformation::ResetForTest();
+  GameStatics::ResetForTest();
   GameInformation info;
   std::string error;
   ASSERT_TRUE(info.LoadFrom(FUZZLET_ASSET_DIR, &error)) << error;
-  DataManager::ResetForTest();
   DataManagerSetup s = MakeSetup();
   s.catalog = nullptr;
   DataManager::SetUp(s);
@@ -247,7 +276,6 @@ TEST_F(DataManagerTest, WithTheGameCatalogANewPlayerIsReadyForEveryScreen) {
   EXPECT_EQ(d.bagShopStoneData->packageDatas.count(), info.bagShopStoneInfo.numberOfStonePack);
   d.characterData->InitCharacterAtIndex(0);
   EXPECT_EQ(d.characterData->equipedCharacter, info.characterInfos.characterInfos.front().id);
-  GameInformation::ResetForTest();
 }
 
 TEST(FuzzletLevels, StatsOfALevelComeBackWhenTheLevelIsLowered) {

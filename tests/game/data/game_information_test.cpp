@@ -13,7 +13,6 @@ namespace {
 class GameInformationTest : public testing::Test {
  protected:
   void SetUp() override {
-    GameInformation::ResetForTest();
     logId_ = Log::AddListener([this](LogLevel level, std::string_view line) {
       if (level == LogLevel::Error) errors_.emplace_back(line);
     });
@@ -21,7 +20,6 @@ class GameInformationTest : public testing::Test {
   void TearDown() override {
     engine_.Shutdown();
     Log::RemoveListener(logId_);
-    GameInformation::ResetForTest();
   }
   // A scene holding one catalog object that loads from dir.
   void RegisterScene(const std::string& name, const std::string& dir) {
@@ -62,6 +60,7 @@ TEST_F(GameInformationTest, ItIsTheCatalogBeforeItWakes) {
   EXPECT_FALSE(info->loaded());
 }
 
+// The engine's own state holds the catalog: a fresh engine starts without one.
 TEST_F(GameInformationTest, DestroyingOrResettingForgetsIt) {
   auto* obj = engine_.CreateGameObject("GameInformation");
   auto* info = obj->AddComponent<GameInformation>();
@@ -72,8 +71,11 @@ TEST_F(GameInformationTest, DestroyingOrResettingForgetsIt) {
 
   auto* again = engine_.CreateGameObject("GameInformation")->AddComponent<GameInformation>();
   EXPECT_EQ(GameInformation::Instance(), again);
-  GameInformation::ResetForTest();
+  GameStatics::ResetForTest();
   EXPECT_EQ(GameInformation::Instance(), nullptr);
+  ManualTimeSource otherClock;
+  Engine other(otherClock);
+  EXPECT_EQ(GameInformation::Instance(), nullptr) << "a second engine is a fresh game";
 }
 
 TEST_F(GameInformationTest, ABrokenCatalogIsLoggedInOneLineAndKeepsTheDefaults) {
@@ -95,7 +97,7 @@ TEST_F(GameInformationTest, ABrokenCatalogIsLoggedInOneLineAndKeepsTheDefaults) 
 
 // Tests of other features stand a catalog up without any scene.
 TEST(GameInformationStandalone, AnObjectWithoutSceneIsTheCatalogWhileItLives) {
-  GameInformation::ResetForTest();
+  GameStatics::ResetForTest();
   {
     GameInformation catalog;
     std::string error;
@@ -104,6 +106,7 @@ TEST(GameInformationStandalone, AnObjectWithoutSceneIsTheCatalogWhileItLives) {
     EXPECT_EQ(GameInformation::Instance()->fuzzletInfos.level1Fuzzlets().size(), 16u);
   }
   EXPECT_EQ(GameInformation::Instance(), nullptr);
+  GameStatics::ResetForTest();
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(RecordsTest, ProgressIsCappedCompletesOnceAndCountsTowardsTheFinalMission
   MissionData m;
   m.CheckAndGenerateMissions(ctx);
   int completed = 0;
-  int id = MissionData::onMissionCompleted.Add([&] { ++completed; });
+  int id = MissionData::onMissionCompleted().Add([&] { ++completed; });
   MissionDetail& coin = *m.missions[0];  // target 10
   MissionDetail& last = *m.missions[3];
   struct Step {
@@ -146,7 +146,7 @@ TEST_F(RecordsTest, ProgressIsCappedCompletesOnceAndCountsTowardsTheFinalMission
     EXPECT_EQ(completed, s.completions);
     EXPECT_EQ(last.currentValue, s.final);
   }
-  MissionData::onMissionCompleted.Remove(id);
+  MissionData::onMissionCompleted().Remove(id);
 }
 
 TEST_F(RecordsTest, ProgressGoesToTheNextUnclaimedMissionOfItsKind) {

@@ -31,20 +31,16 @@ class SaveCrashTest : public DataFixture {
   }
   // Makes the instance hold this state (read through a side directory), saving into dir.
   void Install(const std::string& json) {
-    ScratchDir side;
+    TempDir side;
     side.Write("PlayerInfo.dat", SaveFile::Scramble(json, DataManager::DEFAULT_PASS_PHRASE));
-    DataManager::ResetForTest();
+    GameStatics::ResetForTest();
     DataManagerSetup s = MakeSetup();
     s.internalFilesDirectory = [&side]() -> std::optional<std::string> { return side.path(); };
     DataManager::SetUp(s);
     ASSERT_EQ(DataManager::Instance().ToJson(), json);
     DataManager::SetUp(MakeSetup());
   }
-  std::string ReadBack() {
-    DataManager::ResetForTest();
-    DataManager::SetUp(MakeSetup());
-    return DataManager::Instance().ToJson();
-  }
+  std::string ReadBack() { return Restart().ToJson(); }
 
   struct Stop {
     long byteLimit = -1;       // stop when the save's files pass this size

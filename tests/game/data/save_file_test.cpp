@@ -14,15 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SaveFileTest : public DataFixture {
- protected:
-  // Starts the process over: a new instance read from the directory.
-  DataManager& Restart() {
-    DataManager::ResetForTest();
-    DataManager::SetUp(MakeSetup());
-    return DataManager::Instance();
-  }
-};
+// Restart() starts the process over: a new instance read from the directory.
+using SaveFileTest = DataFixture;
 
 TEST_F(SaveFileTest, AFreshStartWritesAPlainAsciiSaveThatBeginsWithTheTutorialStage) {
   DataManager::Instance();
@@ -273,7 +266,7 @@ TEST_F(SaveFileTest, TheSaveDirectoryComesFromThePlatformOrTheFallback) {
        "no activity yet"},
   };
   for (const Case& c : cases) {
-    DataManager::ResetForTest();
+    GameStatics::ResetForTest();
     DataManagerSetup s = MakeSetup();
     s.internalFilesDirectory = c.ask;
     DataManager::SetUp(s);

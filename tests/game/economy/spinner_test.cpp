@@ -201,7 +201,7 @@ TEST(Spinner, AVideoSpinStartsOnlyForItsOwnVideoThenTheCountdownRuns) {
   ASSERT_TRUE(popup->btnVideoSpin->gameObject().activeSelf());
   EXPECT_TRUE(popup->btnVideoSpin->interactable());
   // Another feature's video reward is not a spin.
-  VideoAdsManager::onAdRewarded.Invoke();
+  VideoAdsManager::onAdRewarded().Invoke();
   rig.Frames(2);
   EXPECT_FALSE(popup->isRolling());
   rig.Click(&popup->btnVideoSpin->gameObject());

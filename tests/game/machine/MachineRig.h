@@ -1,6 +1,6 @@
 #pragma once
 // A play screen for tests: the real catalog, the "PlayScreen" scene on a manual clock with
-// a seeded Random, recorded sounds and a bus whose budget clock never moves (so delivery
+// a seeded Random, every game static reset around it (the test player, set up on request), recorded sounds and a bus whose budget clock never moves (so delivery
 // never depends on the machine's speed). Helpers drive it the way a player would.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameInformation.h"
 #include "platform/ManualClock.h"
-#include "support/TempDir.h"
+#include "support/TestPlayer.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"
@@ -51,23 +51,13 @@ class MachineRig {
   explicit MachineRig(RigOptions o = {}) : engine_(clock_, o.seed) {
     bool fill = o.fill;
     auto beforeStart = o.beforeStart;
-    MessageBus::Reset();
     MessageBus::SetDefaultRealtimeSource(&busClock_);
-    GameInformation::ResetForTest();
     catalog_ = std::make_unique<GameInformation>();
     std::string error;
     EXPECT_TRUE(catalog_->LoadFrom(FUZZLET_ASSET_DIR, &error)) << error;
-    PSGameManager::gamePlayMode = GamePlayMode::Normal;
-    DataManager::ResetForTest();
     if (o.player) {
-      DataManagerSetup setup;
-      setup.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir_.path(); };
-      setup.persistentDataDirectory = dir_.path() + "/fallback";
-      setup.now = &now_;
-      setup.deviceClock = &now_;
-      setup.random = &engine_.random();
-      setup.settings = &settings_;
-      setup.catalog = catalog_.get();
+      DataManagerSetup setup = player_.Setup(&engine_.random(), catalog_.get());
+      setup.deviceClock = &player_.now;  // one clock for both
       setup.stopwatch = &busClock_;
       DataManager::SetUp(setup);
       DataManager::Instance();
@@ -85,12 +75,7 @@ class MachineRig {
     engine_.scenes().LoadSceneNow(MachineScene::kSceneName);
     Frames(1);
   }
-  ~MachineRig() {
-    engine_.Shutdown();
-    DataManager::ResetForTest();
-    MessageBus::Reset();
-    GameInformation::ResetForTest();
-  }
+  ~MachineRig() { engine_.Shutdown(); }
   MachineRig(const MachineRig&) = delete;
   MachineRig& operator=(const MachineRig&) = delete;
 
@@ -101,10 +86,10 @@ class MachineRig {
   PSGameLogicHandler& logic() { return *manager_->logicHandler; }
   PSGameInputHandler& play() { return *manager_->inputHandler; }
   UpdatedClawController& claw() { return *logic().clawCon; }
-  ManualClock& now() { return now_; }
+  ManualClock& now() { return player_.now; }
   // Puts a boost in force for an hour (the player data must exist).
   void StartBoost(BoostType type) {
-    DataManager::Instance().battleData->FindBoostUsedData(type)->timeEnd = now_.Now().AddSeconds(3600);
+    DataManager::Instance().battleData->FindBoostUsedData(type)->timeEnd = player_.now.Now().AddSeconds(3600);
   }
   // Loads the play screen again, as a player coming back to it would.
   void Reload() {
@@ -162,9 +147,7 @@ class MachineRig {
   }
 
  private:
-  TempDir dir_;
-  ManualClock now_{DateTime::FromCivil(2026, 3, 14, 10, 0, 0)};
-  SettingsStore settings_;
+  TestPlayer player_;
   ManualTimeSource clock_;
   ManualTimeSource busClock_;
   Engine engine_;

@@ -1,7 +1,7 @@
 #pragma once
 // The play screen built as the game builds it, headless on manual clocks: the long-lived
-// objects (back key, scene loader, catalog, ads, shared popups), the player data in a
-// scratch directory, a sound manager that records what it plays, and the "PlayScreen"
+// objects (back key, scene loader, catalog, ads, shared popups), the test player (its
+// data in a scratch directory, every game static reset around the rig), a sound manager that records what it plays, and the "PlayScreen"
 // scene with its manager, HUD and slots. A fake machine stands in for the claw machine and
 // notes what the screen asks of it.
 #include <gtest/gtest.h>
@@ -39,6 +39,7 @@
 #include "platform/VideoAdsPlatform.h"
 #include "platform/VideoAdsService.h"
 #include "support/TempDir.h"
+#include "support/TestPlayer.h"
 
 namespace fz::test {
 
@@ -79,9 +80,7 @@ class PlayScreenRig {
     audio = rec.get();
     engine.AddService(std::make_unique<SoundManager>(engine, std::move(rec))).LoadIndex(FUZZLET_ASSET_DIR);
     engine.Service<VideoAdsPlatform>().Install(AdsMode::Off);
-    MessageBus::Reset();
 
-    GameInformation::ResetForTest();
     GameObject* keep = engine.CreateGameObject("Singletons");
     engine.DontDestroyOnLoad(keep);
     {
@@ -96,17 +95,7 @@ class PlayScreenRig {
     engine.CreateGameObject("VideoAdsManager", &keep->transform())->AddComponent<VideoAdsManager>();
     EXPECT_TRUE(SharedPopups::Create(engine, &error)) << error;
 
-    DataManager::ResetForTest();
-    DataManagerSetup s;
-    s.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir.path(); };
-    s.persistentDataDirectory = dir.path();
-    s.now = &now;
-    s.deviceClock = &device;
-    s.random = &engine.random();
-    s.settings = &settings;
-    s.catalog = catalog;
-    s.stopwatch = &stopwatch;
-    DataManager::SetUp(s);
+    player.SetUp(&engine.random(), catalog);
     DataManager& d = DataManager::Instance();
     d.tutorialStage = TutorialStage::Done;
     d.didShowTipEvolve = true;
@@ -115,15 +104,7 @@ class PlayScreenRig {
     PlayScreenScene::Register(engine);
     engine.scenes().Register("MenuScreen", [](Scene&) {});
   }
-  ~PlayScreenRig() {
-    engine.Shutdown();
-    DataManager::ResetForTest();
-    GameInformation::ResetForTest();
-    VideoAdsManager::ResetForTest();
-    SceneLoader::Reset();
-    MessageBus::Reset();
-    PSGameManager::gamePlayMode = GamePlayMode::Normal;
-  }
+  ~PlayScreenRig() { engine.Shutdown(); }
 
   DataManager& data() { return DataManager::Instance(); }
   // Builds the play screen and runs its first frames; the fake machine stands in for the
@@ -142,10 +123,7 @@ class PlayScreenRig {
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
   // Both clocks of the player data move on.
-  void Clock(double seconds) {
-    now.Advance(seconds);
-    device.Advance(seconds);
-  }
+  void Clock(double seconds) { player.Advance(seconds); }
   // A tap on an active widget through the normal input path.
   void Click(GameObject* widget) {
     ASSERT_NE(widget, nullptr);
@@ -161,13 +139,12 @@ class PlayScreenRig {
   GameObject* Find(const std::string& name) { return engine.Find(name); }
   bool Shown(const std::string& name) { return engine.Find(name) != nullptr; }
 
+  TestPlayer player{DateTime::FromCivil(2026, 5, 2, 12, 0, 0)};
+  ManualClock& now = player.now;
+  ManualClock& device = player.device;
+  TempDir& dir = player.dir;
   ManualTimeSource clock;
   Engine engine{clock, 777};
-  ManualClock now{DateTime::FromCivil(2026, 5, 2, 12, 0, 0)};
-  ManualClock device{DateTime::FromCivil(2026, 5, 2, 12, 0, 0)};
-  ManualTimeSource stopwatch;
-  SettingsStore settings;
-  TempDir dir;
   RecordingAudio* audio = nullptr;
   GameInformation* catalog = nullptr;
   PressBackKeyController* backKey = nullptr;

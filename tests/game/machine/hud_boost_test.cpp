@@ -95,7 +95,7 @@ TEST(HudBoostTest, ResetButtonHighlightsAnEmptyMachineInNormalModeOnly) {
   rig.hud->RefreshAnimOfResetMachine();
   rig.Frames(1);
   EXPECT_EQ(anim->currentStateName(), "Highlight");
-  PSGameManager::gamePlayMode = GamePlayMode::Battle;
+  PSGameManager::gamePlayMode() = GamePlayMode::Battle;
   rig.machine->prizes = 4;
   rig.hud->RefreshAnimOfResetMachine();
   rig.Frames(1);

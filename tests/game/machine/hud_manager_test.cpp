@@ -79,9 +79,9 @@ TEST(PlayScreenManagerTest, ThePlayScreensPartsAreThePortsWhileItLivesAndTheDefa
 
 TEST(PlayScreenManagerTest, AStrandedBattleModeIsBackToNormalOnTheNextVisit) {
   PlayScreenRig rig;
-  PSGameManager::gamePlayMode = GamePlayMode::Battle;  // left during a battle
+  PSGameManager::gamePlayMode() = GamePlayMode::Battle;  // left during a battle
   rig.Open();
-  EXPECT_EQ(PSGameManager::gamePlayMode, GamePlayMode::Normal);
+  EXPECT_EQ(PSGameManager::gamePlayMode(), GamePlayMode::Normal);
 }
 
 TEST(PlayScreenManagerTest, SlotsShowUnlockedCreaturesAndLocksByTutorialStage) {

@@ -178,16 +178,16 @@ TEST(HudSideMenuTest, ACompletedMissionLightsTheMenuWhileTheScreenLives) {
   EXPECT_FALSE(hud.btnMissionAvalable->activeSelf());
   auto& m = *rig.data().missionData->missions[0];
   m.currentValue = m.valueTarget;
-  MissionData::onMissionCompleted.Invoke();
+  MissionData::onMissionCompleted().Invoke();
   EXPECT_TRUE(hud.btnMissionAvalable->activeSelf());
   hud.OnShowMenuClick();
   EXPECT_TRUE(hud.btnMissionNoti->activeSelf());
   m.isReceived = true;
-  MissionData::onMissionCompleted.Invoke();
+  MissionData::onMissionCompleted().Invoke();
   EXPECT_FALSE(hud.btnMissionNoti->activeSelf());
-  const int listeners = MissionData::onMissionCompleted.count();
+  const int listeners = MissionData::onMissionCompleted().count();
   hud.gameObject().SetActive(false);
-  EXPECT_EQ(MissionData::onMissionCompleted.count(), listeners - 1);
+  EXPECT_EQ(MissionData::onMissionCompleted().count(), listeners - 1);
 }
 
 }  // namespace

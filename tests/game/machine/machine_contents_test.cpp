@@ -41,6 +41,22 @@ TEST(MachineRefill, ThirtyAskedGivesTheTwentyFiveTheMachineHolds) {
   EXPECT_EQ(kinds[ModelType::MCoin], 20);
 }
 
+// The machine's shuffle generator once lived for the whole process, so a refill came out in
+// another order after any earlier test had shuffled. Each game starts it afresh.
+TEST(MachineRefill, TheSameSeedGivesTheSameRefillOrderInEveryGame) {
+  auto refillOrder = [] {
+    MachineRig rig;
+    rig.logic().StartRoutine(rig.logic().GenerateModels(25));
+    EXPECT_TRUE(rig.WaitForMachine());
+    std::vector<ModelType> order;
+    for (auto& m : rig.logic().activeModelList) order.push_back(m->modelType);
+    return order;
+  };
+  std::vector<ModelType> first = refillOrder();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(refillOrder(), first);
+}
+
 TEST(MachineRefill, EmptiesTheOldPrizesThroughTheFloorFirst) {
   MachineRig rig(RigOptions().Fill());
   ASSERT_TRUE(rig.WaitForMachine());
@@ -201,10 +217,10 @@ TEST(MachineSave, RestoringTheSavedMachineGivesTheSameKindsPlacesAndTurns) {
 TEST(MachineSave, NothingIsSavedInBattleAndAnEmptySaveRestoresNothing) {
   MachineRig rig(RigOptions().Player());
   rig.logic().activeModelList.emplace_back(rig.logic().GetModelFromFactory(ModelType::MCoin, {0, -6, 0}, {}));
-  PSGameManager::gamePlayMode = GamePlayMode::Battle;
+  PSGameManager::gamePlayMode() = GamePlayMode::Battle;
   rig.logic().SaveOldData();
   EXPECT_TRUE(DataManager::Instance().gamePlayItems.empty());
-  PSGameManager::gamePlayMode = GamePlayMode::Normal;
+  PSGameManager::gamePlayMode() = GamePlayMode::Normal;
   rig.logic().LoadOldModel();
   EXPECT_EQ(rig.logic().activeModelList.size(), 1u) << "an empty save leaves the machine as it is";
 }

@@ -47,13 +47,12 @@ class AdsRig {
     observer = engine.CreateGameObject("observer")->AddComponent<Observer>();
     observer->order = &order;
   }
-  ~AdsRig() { VideoAdsManager::ResetForTest(); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(1.0 / 60);
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
-  void Subscribe() { VideoAdsManager::onAdRewarded.Add(Delegate<>::Of(observer, &Observer::OnAdRewarded)); }
+  void Subscribe() { VideoAdsManager::onAdRewarded().Add(Delegate<>::Of(observer, &Observer::OnAdRewarded)); }
 
   // Past the first load, with a rewarded video loaded and handed over.
   std::shared_ptr<FakeAd> LoadRewarded() {
@@ -149,7 +148,7 @@ TEST(VideoAdsManager, AWatchedVideoPaysTheCallerOnceThenTheObserversOnTheMainThr
   ASSERT_TRUE(paidOn);
   EXPECT_EQ(*paidOn, std::this_thread::get_id());
   EXPECT_FALSE(t.ads->onAdRewarded2);
-  EXPECT_EQ(VideoAdsManager::onAdRewarded.size(), 0u);
+  EXPECT_EQ(VideoAdsManager::onAdRewarded().size(), 0u);
   t.Frames(60);
   EXPECT_EQ(t.order.size(), 2u);
 }
@@ -160,7 +159,7 @@ TEST(VideoAdsManager, ALaterRewardReachesOnlyObserversThatSubscribedAgain) {
   other->order = &t.order;
   auto first = t.LoadRewarded();
   t.Subscribe();
-  VideoAdsManager::onAdRewarded.Add(Delegate<>::Of(other, &Observer::OnAdRewarded));
+  VideoAdsManager::onAdRewarded().Add(Delegate<>::Of(other, &Observer::OnAdRewarded));
   t.ads->ShowRewardedVideo();
   first->EarnReward();
   t.Frames(1);

@@ -1,8 +1,9 @@
 #pragma once
 // An engine on a manual clock with what popups use: UI with input and the event system, the
 // layouts and state machines of the build, a sound manager that records what it plays, the
-// back-key controller, the player data in a scratch directory, and the video ads over a
-// service the test steers (or the development environment, or none).
+// back-key controller, the test player (its data in a scratch directory on the platform's
+// manual clock, every game static reset around the rig), and the video ads over a service
+// the test steers (or the development environment, or none).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/VideoAdsPlatform.h"
 #include "support/FakeVideoAdsService.h"
 #include "support/TempDir.h"
+#include "support/TestPlayer.h"
 #include "support/UiTestScene.h"
 
 namespace fz::test {
@@ -41,18 +43,12 @@ class PopupRig {
     backKey = engine.CreateGameObject("PressBackKeyController")->AddComponent<PressBackKeyController>();
     videoAds = engine.CreateGameObject("VideoAdsManager")->AddComponent<VideoAdsManager>();
 
-    DataManager::ResetForTest();
-    DataManagerSetup setup;
-    setup.internalFilesDirectory = [this]() -> std::optional<std::string> { return dir.path(); };
+    // The game's timers and the player data read the same clock.
+    DataManagerSetup setup = player.Setup(&engine.random());
     setup.now = &clock();
     setup.deviceClock = &clock();
-    setup.random = &engine.random();
     setup.settings = &engine.Service<PlatformServices>().settings();
     DataManager::SetUp(std::move(setup));
-  }
-  ~PopupRig() {
-    DataManager::ResetForTest();
-    VideoAdsManager::ResetForTest();
   }
 
   // The tamper-resistant clock the game's timers read (moves only when told).
@@ -90,7 +86,8 @@ class PopupRig {
   }
   size_t backKeys() const { return backKey->onKeyBackClicked.size(); }
 
-  TempDir dir;
+  TestPlayer player;
+  TempDir& dir = player.dir;
   UiTestScene ui;
   Engine& engine = ui.engine();
   RecordingAudio* audio = nullptr;

@@ -85,8 +85,7 @@ TEST_F(RewardTest, EitherTheDoubleButtonOrOkAndNeitherBeforeTheTutorialIsDone) {
 }
 
 TEST_F(RewardTest, TheTextsAndPictureOfEachForm) {
-  GameInformation::ResetForTest();
-  GameInformation catalog;
+  GameInformation catalog;  // the first of this engine's game
   ASSERT_TRUE(catalog.LoadFrom(FUZZLET_ASSET_DIR));
   reward->Show(0, ItemType::Diamond);
   EXPECT_EQ(reward->txtDescription->text(), "Diamond!");
@@ -100,7 +99,6 @@ TEST_F(RewardTest, TheTextsAndPictureOfEachForm) {
   EXPECT_EQ(special->txtDescription->text(), "2 Fire Stone!");
   EXPECT_EQ(special->txtTitle->text(), "Congrats!you got");
   EXPECT_EQ(special->txtOkay->text(), "OKAY");
-  GameInformation::ResetForTest();
 }
 
 TEST_F(RewardTest, OkRunsOnOkayClickedThenClosesAndForgetsTheCallbacks) {
