@@ -229,22 +229,37 @@ TEST(Spinner, AVideoSpinStartsOnlyForItsOwnVideoThenTheCountdownRuns) {
   EXPECT_EQ(popup->txtDesciption->text(), PopupSpinnerController::kSpinHint);
 }
 
-TEST(Spinner, AStarPaysGoldWithoutAFlightAndTheTopBarStillCounts) {
-  SpinnerRig rig;
-  rig.data().SetGold(10);
-  for (SpinnerSlotInfo& s : rig.catalog->spinnerInfo.slotInfos) s.slotType = SpinnerSlotType::Star;
-  rig.Open();
-  rig.OpenPopup();
-  PopupSpinnerController* popup = rig.Popup();
-  rig.Click(&popup->btnSpin->gameObject());
-  rig.SpinToTheEnd();
-  const int gold = 10 + rig.catalog->spinnerInfo.starRewardGoldQuantity;
-  EXPECT_EQ(rig.data().Gold(), gold);
-  int stones = 0;
-  for (const auto& s : rig.data().stoneDatas) stones += s->quantity;
-  EXPECT_EQ(stones, rig.catalog->spinnerInfo.starRandomStoneQuantity);
-  rig.Seconds(1);
-  EXPECT_EQ(rig.hud->txtGold->text(), std::to_string(gold));
+// Each kind of slot pays its own way; a star's gold has no flight and still shows.
+TEST(Spinner, EachKindOfSlotPaysWhatItShows) {
+  for (SpinnerSlotType type : {SpinnerSlotType::Gold, SpinnerSlotType::Diamond, SpinnerSlotType::Stone,
+                               SpinnerSlotType::Star, SpinnerSlotType::Boost}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    SpinnerRig rig;
+    rig.data().SetGold(10);
+    rig.data().SetDiamond(1);
+    for (SpinnerSlotInfo& s : rig.catalog->spinnerInfo.slotInfos) {
+      s.slotType = type;
+      s.value = 7;
+    }
+    rig.Open();
+    rig.OpenPopup();
+    PopupSpinnerController* popup = rig.Popup();
+    rig.Click(&popup->btnSpin->gameObject());
+    rig.SpinToTheEnd();
+    const SpinnerInfo& info = rig.catalog->spinnerInfo;
+    int stones = 0, boosts = 0;
+    for (const auto& st : rig.data().stoneDatas) stones += st->quantity;
+    for (const auto& b : rig.data().battleData->boostDatas) boosts += b->quantity;
+    const int gold = 10 + (type == SpinnerSlotType::Gold ? 7 : type == SpinnerSlotType::Star ? info.starRewardGoldQuantity : 0);
+    EXPECT_EQ(rig.data().Gold(), gold);
+    EXPECT_EQ(rig.data().Diamond(), 1 + (type == SpinnerSlotType::Diamond ? 7 : 0));
+    EXPECT_EQ(stones, type == SpinnerSlotType::Stone ? 7 : type == SpinnerSlotType::Star ? info.starRandomStoneQuantity : 0);
+    EXPECT_EQ(boosts, type == SpinnerSlotType::Boost ? 1 : 0);
+    EXPECT_EQ(popup->effectBoost->activeSelf(), type == SpinnerSlotType::Boost);
+    EXPECT_EQ(popup->txtDesciption->text().rfind("Congrats! You got ", 0), 0u) << popup->txtDesciption->text();
+    rig.Seconds(1.5);
+    EXPECT_EQ(rig.hud->txtGold->text(), std::to_string(gold));
+  }
 }
 
 TEST(Spinner, AWheelWithoutSlotsCannotSpinAndANewShowingStartsUnmasked) {
