@@ -34,6 +34,7 @@ void GameStateKeys::Add(AppHost& host, Engine& engine) {
   dump.Add("claw", [] { return MachineState::Claw(); });
   dump.Add("prizes", [] { return MachineState::Prizes(); });
   dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });
+  dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
 }
 
 }  // namespace fz

@@ -22,6 +22,8 @@ class RecordingAudio : public NullAudio {
   void PlayMusic(const std::string& clip, float volume) override;
   void Stop(const std::string& clip) override;
   void StopMusic() override;
+  void SetPaused(bool paused) override { paused_ = paused; }
+  bool paused() const { return paused_; }
 
   const std::vector<Entry>& entries() const { return entries_; }
   // The clips started (effects and music), in order.
@@ -31,6 +33,7 @@ class RecordingAudio : public NullAudio {
 
  private:
   std::vector<Entry> entries_;
+  bool paused_ = false;
 };
 
 }  // namespace fz

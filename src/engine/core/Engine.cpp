@@ -42,6 +42,14 @@ void Engine::Tick() {
   double now = clock_.Seconds();
   double raw = std::max(0.0, now - lastClock_);
   lastClock_ = now;
+  if (paused_) {
+    // Real time goes on; the game's clocks do not, so nothing catches up on resume.
+    time_.realtime_ += raw;
+    time_.unscaledDeltaTime_ = 0;
+    time_.deltaTime_ = 0;
+    RunHooks(FramePhase::Render);
+    return;
+  }
   double unscaled = std::min(raw, static_cast<double>(time_.maximumDeltaTime_));
   ++time_.frameCount_;
   time_.realtime_ += raw;
@@ -329,6 +337,7 @@ void Engine::ApplicationPause(bool paused) {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i)
     if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  for (auto& [type, service] : services_) service->OnApplicationPause(paused);
 }
 
 void Engine::Shutdown() {

@@ -1,9 +1,11 @@
 #include "game/machine/MachineState.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Text.h"
 #include "game/data/EnumNames.h"
 #include "game/machine/ClampedModel.h"
@@ -35,7 +37,11 @@ nlohmann::json MachineState::Claw() {
   UpdatedClawController* claw = logic ? logic->clawCon.get() : nullptr;
   if (!claw) return nullptr;
   Vec3 p = claw->transform().position();
-  return {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}};
+  bool ready = logic->canMoveClaw && logic->allowHorizontalClawMoving && !logic->refilling() &&
+               claw->CurrentMovementState == ClawMovementState::NonVertical;
+  float swing = claw->clawAnim ? claw->clawAnim->transform().localRotation() : 0.0f;
+  return {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}, {"swing", swing},
+          {"ready", ready}, {"grabs", logic->grabsFinished()}};
 }
 
 nlohmann::json MachineState::Prizes() {
@@ -58,6 +64,19 @@ nlohmann::json MachineState::ResetWidget() {
   return {{"shown", hud->resetMachineContainer->activeInHierarchy()},
           {"anim", hud->animResetMachine ? hud->animResetMachine->currentStateName() : ""},
           {"text", hud->txtResetTimeLeft ? hud->txtResetTimeLeft->text() : ""}};
+}
+
+bool MachineState::PrizesAtRest() {
+  constexpr float kStill = 0.02f;      // world units per second
+  constexpr float kStillTurn = 2.0f;   // degrees per second
+  PSGameLogicHandler* logic = Logic();
+  if (!logic) return true;
+  for (auto& h : logic->activeModelList) {
+    ClampedModel* m = h.get();
+    if (!m || !m->gameObject().activeInHierarchy() || !m->Rigid2D) continue;
+    if (m->Rigid2D->velocity().Length() > kStill || std::abs(m->Rigid2D->angularVelocity()) > kStillTurn) return false;
+  }
+  return true;
 }
 
 }  // namespace fz

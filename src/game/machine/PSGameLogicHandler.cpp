@@ -57,6 +57,7 @@ void PSGameLogicHandler::Init() {
   }
   allowHorizontalClawMoving = true;
   canMoveClaw = true;
+  inited_ = true;
 }
 
 void PSGameLogicHandler::Register() {
@@ -72,6 +73,18 @@ void PSGameLogicHandler::Register() {
 void PSGameLogicHandler::Unregister() { subscriptions_.Clear(); }
 
 void PSGameLogicHandler::OnDestroy() { Unregister(); }
+
+void PSGameLogicHandler::OnApplicationPause(bool paused) {
+  if (!paused || !inited_) return;
+  SaveOldData();
+  MachinePlayerData::Save();
+}
+
+void PSGameLogicHandler::OnApplicationQuit() {
+  if (!inited_) return;
+  SaveOldData();
+  MachinePlayerData::Save();
+}
 
 // --- Restore and save ---
 

@@ -127,6 +127,9 @@ class PSGameLogicHandler : public Component {
   int grabsFinished() const { return grabsFinished_; }
   int lastWonCount() const { return lastWonCount_; }
 
+  // Going to the background and quitting record the machine, then write the player data.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
   void OnDestroy() override;
 
  private:
@@ -139,6 +142,7 @@ class PSGameLogicHandler : public Component {
 
   std::unique_ptr<ModelPools> pools_;
   BusSubscriptions subscriptions_;
+  bool inited_ = false;  // before Init the list is not the machine yet: nothing to record
   int refillsWaiting_ = 0;
   int layoutsSettling_ = 0;
   int grabsFinished_ = 0;

@@ -5,6 +5,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualTimeSource.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/TweenManager.h"
 
 namespace fz {
 namespace {
@@ -120,6 +122,44 @@ TEST_F(LifecycleTest, FixedStepsFollowAccumulatedGameTime) {
   for (int i = 0; i < 60; ++i) engine.Step(kFrame);  // one second of 1/60 frames
   EXPECT_EQ(std::count(log.begin(), log.end(), "a.FixedUpdate"), 50);
   EXPECT_EQ(std::count(log.begin(), log.end(), "a.Update"), 60);
+}
+
+
+// A window that loses focus pauses the game; the claw once went on moving behind it.
+TEST_F(LifecycleTest, APausedApplicationStandsStillAndResumesWhereItStopped) {
+  GameObject* o = engine.CreateGameObject("obj");
+  auto* r = o->AddComponent<Recorder>(log, "a");
+  int ticks = 0;
+  r->StartRoutine([](int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_await Wait(0.5f);
+    }
+  }(ticks));
+  float value = 0;
+  engine.Service<TweenManager>().FloatTo([&] { return value; }, [&](float v) { value = v; }, 10, 10).SetEase(Ease::Linear);
+  int draws = 0;
+  engine.AddHook(FramePhase::Render, [&] { ++draws; });
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  const double time = engine.time().time();
+  const int ticksBefore = ticks;
+  const float valueBefore = value;
+  engine.ApplicationPause(true);
+  log.clear();
+  draws = 0;
+  for (int i = 0; i < 3600; ++i) engine.Step(kFrame);  // a minute behind another window
+  EXPECT_TRUE(log.empty()) << log.front();
+  EXPECT_EQ(draws, 3600);  // the last picture stays on screen
+  EXPECT_EQ(engine.time().time(), time);
+  EXPECT_EQ(engine.time().deltaTime(), 0.0f);
+  EXPECT_EQ(ticks, ticksBefore);
+  EXPECT_EQ(value, valueBefore);
+  engine.ApplicationPause(false);
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  EXPECT_NEAR(engine.time().time(), time + 1.0, 1e-6);  // no catching up on the lost minute
+  EXPECT_EQ(ticks, ticksBefore + 2);
+  EXPECT_NEAR(value, valueBefore + 1.0f, 0.05f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.FixedUpdate"), 50);
 }
 
 }  // namespace

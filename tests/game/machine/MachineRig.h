@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/RecordingAudio.h"
@@ -36,11 +37,13 @@ struct RigOptions {
   uint64_t seed = 20261223;
   bool fill = false;    // the screen fills its empty machine at start
   bool player = false;  // a player (DataManager) in a scratch directory
+  std::string dataDir;  // the player's directory instead of the scratch one (a second run)
   std::function<void(PSGameManager&)> beforeStart;
 
   RigOptions& Seed(uint64_t s) { seed = s; return *this; }
   RigOptions& Fill() { fill = true; return *this; }
   RigOptions& Player() { player = true; return *this; }
+  RigOptions& DataDir(std::string d) { player = true; dataDir = std::move(d); return *this; }
   RigOptions& BeforeStart(std::function<void(PSGameManager&)> fn) { beforeStart = std::move(fn); return *this; }
 };
 
@@ -58,6 +61,10 @@ class MachineRig {
     if (o.player) {
       DataManagerSetup setup = player_.Setup(&engine_.random(), catalog_.get());
       setup.deviceClock = &player_.now;  // one clock for both
+      if (!o.dataDir.empty()) {  // a second run on the files of a first
+        setup.internalFilesDirectory = [home = o.dataDir]() -> std::optional<std::string> { return home; };
+        setup.persistentDataDirectory = o.dataDir + "/fallback";
+      }
       setup.stopwatch = &busClock_;
       DataManager::SetUp(setup);
       DataManager::Instance();
