@@ -179,6 +179,7 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode()); });
   dump.Add("claw", [] { return MachineState::Claw(); });
   dump.Add("prizes", [] { return MachineState::Prizes(); });
+  dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });
   dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
 }
 

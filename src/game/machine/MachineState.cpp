@@ -6,10 +6,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "game/data/EnumNames.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PSGameManager.h"
+#include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/UpdatedClawController.h"
 
 namespace fz {
@@ -67,6 +69,15 @@ nlohmann::json MachineState::Prizes() {
                     {"path", m->gameObject().path()}});
   }
   return list;
+}
+
+nlohmann::json MachineState::ResetWidget() {
+  PSGameManager* gm = PSGameManager::Instance();
+  PlayScreenMainUIController* hud = gm ? gm->uiController.get() : nullptr;
+  if (!hud || !hud->resetMachineContainer) return nullptr;
+  return {{"shown", hud->resetMachineContainer->activeInHierarchy()},
+          {"anim", hud->animResetMachine ? hud->animResetMachine->currentStateName() : ""},
+          {"text", hud->txtResetTimeLeft ? hud->txtResetTimeLeft->text() : ""}};
 }
 
 bool MachineState::PrizesAtRest() {
