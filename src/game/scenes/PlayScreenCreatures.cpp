@@ -13,6 +13,8 @@
 #include "game/creatures/PopupFuzzletBagController.h"
 #include "game/creatures/PopupFuzzletBagDetailController.h"
 #include "game/creatures/PopupFuzzletInfoController.h"
+#include "game/creatures/PopupGalleryController.h"
+#include "game/creatures/PopupGalleryDetailController.h"
 #include "game/creatures/PopupRemoveConfirmController.h"
 #include "game/creatures/PopupRemoveController.h"
 #include "game/creatures/PopupUnlockFuzzletSlotController.h"
@@ -47,6 +49,8 @@ PlayScreenCreatures* PlayScreenCreatures::Install(PSGameManager& manager) {
   BuildPopup<PopupFuzzletBagController>(layouts, PopupFuzzletBagController::kLayout);
   BuildPopup<PopupFuzzletBagDetailController>(layouts, PopupFuzzletBagDetailController::kLayout);
   BuildPopup<PopupFuzzletInfoController>(layouts, PopupFuzzletInfoController::kLayout);
+  BuildPopup<PopupGalleryController>(layouts, PopupGalleryController::kLayout);
+  BuildPopup<PopupGalleryDetailController>(layouts, PopupGalleryDetailController::kLayout);
   if (manager.logicHandler) GrabPayout::Attach(*manager.logicHandler);
   Engine* e = &manager.engine();
   for (UnlockFuzzletButtonController* lock : {manager.unlockFuzzlet1.get(), manager.unlockFuzzlet3.get()})
@@ -56,6 +60,9 @@ PlayScreenCreatures* PlayScreenCreatures::Install(PSGameManager& manager) {
     Handle<PlayScreenCreatures> h(self);
     hud->SetPopupOpener(PlayScreenMainUIController::Popup::FuzzletBag, [h](Callback onClosed) {
       if (h) h->OpenCreatureBag(std::move(onClosed));
+    });
+    hud->SetPopupOpener(PlayScreenMainUIController::Popup::Gallery, [h](Callback onClosed) {
+      if (h) h->openGallery(-1, std::move(onClosed));
     });
   }
   return self;
@@ -94,6 +101,16 @@ void PlayScreenCreatures::openBagDetail(const Record& record, Callback onClosed)
 bool PlayScreenCreatures::isCreatureBagOpen() {
   auto* bag = engine().FindObjectOfType<PopupFuzzletBagController>(true);
   return bag && bag->isOpen();
+}
+
+void PlayScreenCreatures::openGallery(int fuzzletId, Callback onClosed) {
+  auto* gallery = engine().FindObjectOfType<PopupGalleryController>(true);
+  if (!gallery) {
+    FeaturePopupPort::openGallery(fuzzletId, std::move(onClosed));
+    return;
+  }
+  gallery->Show(fuzzletId);
+  gallery->onClosed = std::move(onClosed);
 }
 
 void PlayScreenCreatures::OpenCreatureBag(Callback onClosed) {
