@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
 #include "game/creatures/CreaturePorts.h"
@@ -41,11 +42,15 @@ void PopupFuzzletBagDetailController::ShowBadges(const FuzzletInfo& info,
   if (left) left->gameObject().SetActive(false);
   if (right) right->gameObject().SetActive(false);
   for (auto* b : badges) b->gameObject().SetActive(false);
-  size_t shown = info.types.size() >= 3 && left && right ? 1 : info.types.size();
-  for (size_t i = 0; i < shown && i < badges.size(); ++i)
+  size_t shown = std::min(info.types.size() >= 3 && left && right ? 1 : info.types.size(), badges.size());
+  for (size_t i = 0; i < shown; ++i)
     if (const StoneInfo* stone = catalog.FindStone(info.types[i])) {
       badges[i]->gameObject().SetActive(true);
       badges[i]->SetData(*stone);
+      // The shown badges stand centred in a row.
+      RectTransform& rt = RectTransform::Of(badges[i]->gameObject());
+      float x = (static_cast<float>(i) - static_cast<float>(shown - 1) / 2) * kBadgePitch;
+      rt.SetAnchoredPosition({x, rt.anchoredPosition().y});
     }
   if (shown != 1 || info.types.size() < 3) return;
   Image* squares[2] = {left, right};

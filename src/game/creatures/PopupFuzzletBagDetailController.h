@@ -27,6 +27,7 @@ class PopupFuzzletBagDetailController : public PopupBaseController, public Layou
   static constexpr float RELEASE_TO_CLOSE_SECONDS = 0.2f;
   static constexpr float COINS_ABOVE_ICON = 2.0f;  // world units
   static constexpr int kBadges = 3;
+  static constexpr float kBadgePitch = 96;  // reference pixels between badges
 
   Image* icon = nullptr;
   Text* txtName = nullptr;
