@@ -20,6 +20,7 @@ struct MachineArt { static void Add(SpriteList& list); };
 struct CharacterArt { static void Add(SpriteList& list, const std::vector<CharacterSpec>& characters); };
 struct UiArt { static void Add(SpriteList& list); };
 struct EvolveArt { static void Add(SpriteList& list); };
+struct BagArt { static void Add(SpriteList& list); };
 struct IconArt { static void Add(SpriteList& list); };
 struct SceneArt { static void Add(SpriteList& list, const std::vector<CreatureSpec>& creatures); };
 
