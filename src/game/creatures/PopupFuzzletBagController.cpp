@@ -82,11 +82,28 @@ void PopupFuzzletBagController::Awake() {
       if (self) self->OnHealClicked(c);
     };
   }
-  // The drop areas live in the world, apart from the popup's overlay canvas.
-  receiverRoot_ = engine().CreateGameObject("FuzzletBagDragReceivers");
-  auto add = [this](const std::string& name) {
+  gameObject().SetActive(false);
+}
+
+void PopupFuzzletBagController::OnDestroy() {
+  EndDrag();
+  RemoveReceivers();
+}
+
+void PopupFuzzletBagController::OnDisable() {
+  EndDrag();
+  RemoveReceivers();
+}
+
+// The drop areas live in the world, apart from the popup's overlay canvas, and only while the
+// bag is open, so the machine's physics never meets them otherwise.
+void PopupFuzzletBagController::MakeReceivers() {
+  if (receiverRoot_) return;
+  GameObject* root = engine().CreateGameObject("FuzzletBagDragReceivers");
+  receiverRoot_ = root;
+  auto add = [this, root](const std::string& name) {
     GameObject* obj = engine().CreateGameObject(name);
-    obj->transform().SetParent(&receiverRoot_->transform(), false);
+    obj->transform().SetParent(&root->transform(), false);
     auto* r = obj->AddComponent<PopupFuzzletBagMouseDragReceiver>();
     receivers_.push_back(r);
     return r;
@@ -94,20 +111,12 @@ void PopupFuzzletBagController::Awake() {
   for (size_t i = 0; i < cellControllers.size(); ++i)
     add("bagCellReceiver" + std::to_string(i + 1))->cellController = cellControllers[i];
   for (int i = 0; i < 3; ++i) add("bagSlotReceiver" + std::to_string(i + 1))->indexOfFuzzlet = i;
-  receiverRoot_->SetActive(false);
-  gameObject().SetActive(false);
 }
 
-void PopupFuzzletBagController::OnDestroy() {
-  EndDrag();
-  if (receiverRoot_) engine().Destroy(receiverRoot_);
-  receiverRoot_ = nullptr;
+void PopupFuzzletBagController::RemoveReceivers() {
+  if (receiverRoot_) engine().Destroy(receiverRoot_.get());
+  receiverRoot_.reset();
   receivers_.clear();
-}
-
-void PopupFuzzletBagController::OnDisable() {
-  EndDrag();
-  if (receiverRoot_) receiverRoot_->SetActive(false);
 }
 
 void PopupFuzzletBagController::Show() {
@@ -139,7 +148,8 @@ void PopupFuzzletBagController::Refresh() {
   bool locked = anyLockedSlot();
   allFuzzletSlotNotUnlockedContainer->SetActive(locked);
   contentContainer->SetActive(!locked);
-  if (receiverRoot_) receiverRoot_->SetActive(!locked && gameObject().activeInHierarchy());
+  if (locked || !gameObject().activeInHierarchy()) RemoveReceivers();
+  else MakeReceivers();
   if (locked) return;
   int count = PageCount();
   if (page < 0 || page >= count) page = 0;

@@ -86,6 +86,8 @@ class PopupFuzzletBagController : public PopupBaseController, public LayoutBound
   void Release();
   void EndDrag();
   void PlaceReceivers();
+  void MakeReceivers();
+  void RemoveReceivers();
   PopupFuzzletBagMouseDragReceiver* ReceiverAt(Vec2 world);
   void MoveDragPicture();
   void ShowNotice(const char* message);
@@ -94,7 +96,7 @@ class PopupFuzzletBagController : public PopupBaseController, public LayoutBound
   std::shared_ptr<FuzzletBagSlotData> BagRecord(int index) const;
 
   std::vector<PopupFuzzletBagMouseDragReceiver*> receivers_;
-  GameObject* receiverRoot_ = nullptr;
+  Handle<GameObject> receiverRoot_;
   Vec2 dragWorld_;
 };
 
