@@ -7,6 +7,7 @@
 
 #include "app/AppHost.h"
 #include "app/GameStateKeys.h"
+#include "app/ManPage.h"
 #include "app/UiDemoScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -35,6 +36,9 @@ namespace fz {
 
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// This run's log and the four before it, each at most 1 MiB.
+constexpr int kLogFilesKept = 5;
+constexpr long kLogFileBytes = 1 << 20;
 
 bool WriteState(const std::string& file, const nlohmann::json& state) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -46,6 +50,10 @@ bool WriteState(const std::string& file, const nlohmann::json& state) {
 int App::Run(const Options& o) {
   if (o.help) {
     fmt::print("{}", CommandLine::Usage());
+    return 0;
+  }
+  if (o.man) {
+    fmt::print("{}", ManPage::FromUsage(CommandLine::Usage(), FUZZLET_VERSION));
     return 0;
   }
   if (o.version) {
@@ -73,12 +81,24 @@ int App::Run(const Options& o) {
   }
 
   Paths paths = Paths::Resolve(o.dataDir);
+  std::vector<std::string> looked;
+  if (auto found = Paths::FindAssetDir(Paths::ProcessEnv, &looked)) {
+    paths.assetDir = *found;
+  } else {
+    fmt::print(stderr, "fuzzlet: the game's data (art, sounds, catalog) is not installed; looked for {} in:\n",
+               Paths::kAssetMarker);
+    for (const std::string& dir : looked) fmt::print(stderr, "  {}\n", dir);
+    fmt::print(stderr, "Install the game (cmake --install), or set FUZZLET_ASSETS to the folder of its data.\n");
+    return 1;
+  }
   std::string failed;
   if (!paths.Create(&failed)) {
     fmt::print(stderr, "fuzzlet: cannot create the directory {}\n", failed);
     return 2;
   }
-  Log::OpenFile(paths.stateDir + "/fuzzlet.log");
+  Log::SetMinLevel(o.verbose ? LogLevel::Debug : o.quiet ? LogLevel::Warning : LogLevel::Info);
+  if (!Log::OpenRotated(paths.stateDir + "/fuzzlet.log", kLogFilesKept, kLogFileBytes))
+    Log::Warning("the log file {}/fuzzlet.log cannot be opened; logging to stderr only", paths.stateDir);
 
   std::unique_ptr<SdlWindow> window;
   if (!o.headless) {

@@ -24,7 +24,10 @@ std::string CommandLine::Usage() {
   --script FILE         drive a headless run with the commands in FILE
   --dump-on-exit FILE   write the state as JSON to FILE when the run ends
   --ads MODE            video ads: demo (default), off or instant
+  --verbose             log debug lines too
+  --quiet               log only warnings and errors
   --help                print this and exit
+  --man                 print the manual page (roff) and exit
   --version             print the version and exit
 Script commands, one a line ('#' starts a comment):
   frames N | wait S | until COND [S] | tap X Y | press X Y | move X Y | release X Y
@@ -50,6 +53,9 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
     if (a == "--headless") o.headless = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
+    else if (a == "--man") o.man = true;
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--quiet") o.quiet = true;
     else if (a == "--data-dir") {
       if (!value(&v) || v.empty()) return fail("--data-dir needs a directory");
       o.dataDir = v;
@@ -88,6 +94,7 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
       return fail("unknown option '" + a + "'");
     }
   }
+  if (o.verbose && o.quiet) return fail("--verbose and --quiet contradict each other");
   return o;
 }
 

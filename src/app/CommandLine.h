@@ -12,6 +12,9 @@ struct Options {
   bool headless = false;
   bool help = false;
   bool version = false;
+  bool man = false;
+  bool verbose = false;  // debug lines too
+  bool quiet = false;    // warnings and errors only
   std::optional<std::string> dataDir;
   uint64_t seed = 20261223;
   bool seedGiven = false;

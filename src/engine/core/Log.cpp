@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +14,9 @@ struct LogState {
   LogLevel minLevel = LogLevel::Info;
   bool toStderr = true;
   std::unique_ptr<FILE, int (*)(FILE*)> file{nullptr, &fclose};
+  long fileBytes = 0;
+  long fileCap = -1;  // no cap
+  std::function<std::string()> stamp = &Log::LocalTimestamp;
   std::vector<std::pair<int, Log::Listener>> listeners;
   int nextId = 1;
 };
@@ -34,10 +39,18 @@ const char* Log::LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   if (level >= s.minLevel) {
-    if (s.toStderr) fmt::print(stderr, "[{}] {}\n", LevelName(level), text);
+    std::string line = fmt::format("{} [{}] {}\n", s.stamp ? s.stamp() : std::string(), LevelName(level), text);
+    if (s.toStderr) fmt::print(stderr, "{}", line);
+    if (s.file && s.fileCap >= 0 && s.fileBytes + static_cast<long>(line.size()) > s.fileCap) {
+      // A run that goes on writing must not fill the disk: the rest goes to stderr only.
+      fmt::print(s.file.get(), "{} [warning] the log file is full ({} bytes): the rest of this run is not kept\n",
+                 s.stamp ? s.stamp() : std::string(), s.fileCap);
+      s.file.reset();
+    }
     if (s.file) {
-      fmt::print(s.file.get(), "[{}] {}\n", LevelName(level), text);
+      fmt::print(s.file.get(), "{}", line);
       fflush(s.file.get());
+      s.fileBytes += static_cast<long>(line.size());
     }
   }
   // Copy: a listener may remove itself.
@@ -51,8 +64,39 @@ void Log::SetStderr(bool on) { State().toStderr = on; }
 bool Log::OpenFile(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "a");
   if (!f) return false;
-  State().file.reset(f);
+  LogState& s = State();
+  s.file.reset(f);
+  s.fileBytes = 0;
+  s.fileCap = -1;
   return true;
+}
+
+bool Log::OpenRotated(const std::string& path, int keep, long maxBytes) {
+  auto numbered = [&](int i) { return i == 0 ? path : path + "." + std::to_string(i); };
+  if (keep < 1) keep = 1;
+  std::remove(numbered(keep - 1).c_str());
+  for (int i = keep - 2; i >= 0; --i) std::rename(numbered(i).c_str(), numbered(i + 1).c_str());
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return false;
+  LogState& s = State();
+  s.file.reset(f);
+  s.fileBytes = 0;
+  s.fileCap = maxBytes;
+  return true;
+}
+
+void Log::SetTimestamps(std::function<std::string()> stamp) { State().stamp = std::move(stamp); }
+
+std::string Log::LocalTimestamp() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  long ms = static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
+  return fmt::format("{}.{:03}", buf, ms);
 }
 
 int Log::AddListener(Listener listener) {
@@ -70,6 +114,9 @@ void Log::Reset() {
   s.minLevel = LogLevel::Info;
   s.toStderr = true;
   s.file.reset();
+  s.fileBytes = 0;
+  s.fileCap = -1;
+  s.stamp = &Log::LocalTimestamp;
   s.listeners.clear();
 }
 
