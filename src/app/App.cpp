@@ -22,9 +22,11 @@
 #include "engine/io/Files.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
+#include "game/core/SoundMuteKey.h"
 #include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
@@ -103,7 +105,11 @@ int App::Run(const Options& o) {
   std::unique_ptr<SdlWindow> window;
   if (!o.headless) {
     std::string why;
-    window = SdlWindow::Open("Fuzzlet", o.windowWidth, o.windowHeight, &why);
+    SettingsStore stored(paths.configDir + "/settings.json");  // read only: the platform's store writes
+    stored.Load();
+    std::optional<Vec2> size;
+    if (o.windowGiven) size = Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)};
+    window = SdlWindow::Open("Fuzzlet", SdlWindow::LoadPlacement(stored), size, &why);
     if (!window) {
       fmt::print(stderr,
                  "fuzzlet: there is no display to open the game's window on ({}).\n"
@@ -112,6 +118,7 @@ int App::Run(const Options& o) {
                  why);
       return 1;
     }
+    window->SetIcon(paths.assetDir + "/icons/fuzzlet-256.png");
   }
 
   ManualTimeSource manual;
@@ -162,6 +169,7 @@ int App::Run(const Options& o) {
   }
 
   Game::Install(engine, paths, window ? nullptr : &manual);
+  SoundMuteKey::Install(engine, platform.settings());
   GameStateKeys::Add(host, engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
@@ -204,6 +212,7 @@ int App::Run(const Options& o) {
     fmt::print(stderr, "fuzzlet: cannot write {}\n", *o.dumpOnExit);
     code = code ? code : 1;
   }
+  if (window) window->SavePlacement(platform.settings());
   engine.Shutdown();
   Log::Info("quit after {} frames", engine.time().frameCount());
   return code;

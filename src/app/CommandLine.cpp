@@ -18,7 +18,8 @@ std::string CommandLine::Usage() {
   --data-dir DIR        keep the save, settings and logs in DIR
   --seed N              seed the randomness, so a run can be replayed
   --frames N            quit after N frames (quit handlers run)
-  --window WxH          window size in pixels (default 540x960)
+  --window WxH          window size in pixels (default: as last time, or the largest
+                        9:16 window the screen holds)
   --scene NAME          start in scene NAME instead of the splash screen
   --screenshot FILE     with --frames: write the last frame to FILE (PNG)
   --script FILE         drive a headless run with the commands in FILE
@@ -75,6 +76,7 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
         return fail("--window needs WIDTHxHEIGHT, at least 90x160");
       o.windowWidth = w;
       o.windowHeight = h;
+      o.windowGiven = true;
     } else if (a == "--scene") {
       if (!value(&v)) return fail("--scene needs a scene name");
       o.scene = v;

@@ -19,6 +19,7 @@ struct Options {
   uint64_t seed = 20261223;
   bool seedGiven = false;
   std::optional<long long> frames;
+  bool windowGiven = false;  // else the window opens as last time, or fitted to the screen
   int windowWidth = 540;
   int windowHeight = 960;
   std::optional<std::string> scene;
