@@ -11,7 +11,7 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/src/engine/io/Paths.cpp DIRECTORY ${PR
   PROPERTY SKIP_PRECOMPILE_HEADERS ON)
 
 set(FZ_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
-configure_file(${PROJECT_SOURCE_DIR}/dist/org.fuzzlet.Fuzzlet.metainfo.xml.in ${FZ_DIST_DIR}/org.fuzzlet.Fuzzlet.metainfo.xml @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/dist/org.fuzzlet.fuzzlet.metainfo.xml.in ${FZ_DIST_DIR}/org.fuzzlet.fuzzlet.metainfo.xml @ONLY)
 
 # The manual page is the help text itself, so the two cannot drift apart.
 add_custom_command(OUTPUT ${FZ_DIST_DIR}/fuzzlet.6
@@ -27,8 +27,8 @@ install(DIRECTORY ${FUZZLET_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fuz
   PATTERN CMakeFiles EXCLUDE
   PATTERN cmake_install.cmake EXCLUDE
   PATTERN CTestTestfile.cmake EXCLUDE)
-install(FILES ${PROJECT_SOURCE_DIR}/dist/org.fuzzlet.Fuzzlet.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${FZ_DIST_DIR}/org.fuzzlet.Fuzzlet.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/dist/org.fuzzlet.fuzzlet.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${FZ_DIST_DIR}/org.fuzzlet.fuzzlet.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${FUZZLET_ASSET_DIR}/icons/fuzzlet-48.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
   RENAME fuzzlet.png)
 install(FILES ${FUZZLET_ASSET_DIR}/icons/fuzzlet-256.png

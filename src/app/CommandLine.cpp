@@ -18,8 +18,7 @@ std::string CommandLine::Usage() {
   --data-dir DIR        keep the save, settings and logs in DIR
   --seed N              seed the randomness, so a run can be replayed
   --frames N            quit after N frames (quit handlers run)
-  --window WxH          window size in pixels (default: as last time, or the largest
-                        9:16 window the screen holds)
+  --window WxH          window size in pixels (default: as last time, or fitted)
   --scene NAME          start in scene NAME instead of the splash screen
   --screenshot FILE     with --frames: write the last frame to FILE (PNG)
   --script FILE         drive a headless run with the commands in FILE

@@ -29,8 +29,8 @@ TEST(InstallTest, TheInstalledGameRunsFromAnotherDirectory) {
                          "share/fuzzlet/catalog/fuzzlets.json",
                          "share/fuzzlet/ui/splash.json",
                          "share/fuzzlet/icons/fuzzlet-256.png",
-                         "share/applications/org.fuzzlet.Fuzzlet.desktop",
-                         "share/metainfo/org.fuzzlet.Fuzzlet.metainfo.xml",
+                         "share/applications/org.fuzzlet.fuzzlet.desktop",
+                         "share/metainfo/org.fuzzlet.fuzzlet.metainfo.xml",
                          "share/icons/hicolor/48x48/apps/fuzzlet.png",
                          "share/icons/hicolor/256x256/apps/fuzzlet.png",
                          "share/icons/hicolor/scalable/apps/fuzzlet.svg",
@@ -51,13 +51,13 @@ TEST(InstallTest, TheInstalledGameRunsFromAnotherDirectory) {
 
   // The validators the distributions use, where this machine has them.
   if (Have("desktop-file-validate")) {
-    auto v = RunShell("desktop-file-validate " + ShellQuote(prefix + "/share/applications/org.fuzzlet.Fuzzlet.desktop"));
+    auto v = RunShell("desktop-file-validate " + ShellQuote(prefix + "/share/applications/org.fuzzlet.fuzzlet.desktop"));
     EXPECT_EQ(v.code, 0) << v.out;
     EXPECT_EQ(v.out, "") << "no hints either";
   }
   if (Have("appstreamcli")) {
     auto v = RunShell("appstreamcli validate --no-net " +
-                      ShellQuote(prefix + "/share/metainfo/org.fuzzlet.Fuzzlet.metainfo.xml"));
+                      ShellQuote(prefix + "/share/metainfo/org.fuzzlet.fuzzlet.metainfo.xml"));
     EXPECT_EQ(v.code, 0) << v.out;
   }
 }
