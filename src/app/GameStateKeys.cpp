@@ -33,6 +33,7 @@ void GameStateKeys::Add(AppHost& host, Engine& engine) {
   dump.Add("mode", [] { return GamePlayModeName(PSGameManager::gamePlayMode()); });
   dump.Add("claw", [] { return MachineState::Claw(); });
   dump.Add("prizes", [] { return MachineState::Prizes(); });
+  dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
 }
 
 }  // namespace fz

@@ -96,7 +96,8 @@ std::vector<std::string> ContractNames() {
       "ui/bar_fill_progress", "ui/slider_back", "ui/slider_fill", "ui/slider_knob", "ui/toggle_off", "ui/toggle_on",
       "ui/checkbox_off", "ui/checkbox_on", "ui/badge_dot", "ui/hint_arrow", "ui/clock", "ui/clock_needle",
       "ui/heart", "ui/heart_broken", "ui/scroll_back", "ui/scroll_handle", "ui/tab", "ui/tab_selected", "ui/slot",
-      "ui/slot_locked", "ui/bubble", "ui/top_bar", "ui/ribbon", "icon/spinner", "icon/missions", "icon/shop",
+      "ui/slot_locked", "ui/bubble", "ui/top_bar", "ui/ribbon", "ui/popup_evolve", "ui/stone_slot",
+      "ui/stone_plus", "ui/stone_cell", "fx/evolve_glow", "fx/evolve_burst", "icon/spinner", "icon/missions", "icon/shop",
       "icon/stone_bag", "icon/creature_bag", "icon/gallery", "icon/characters", "icon/settings", "icon/boosts",
       "icon/reset", "icon/gold", "icon/diamond", "icon/video", "icon/lock", "icon/back", "icon/menu", "icon/sound",
       "icon/music", "splash/logo", "story/page1", "story/page2", "story/page3", "story/page4", "bg/sky",
@@ -111,7 +112,8 @@ const char* const kNineSlices[] = {"ui/panel", "ui/popup", "ui/button_primary", 
                                    "ui/button_secondary", "ui/button_secondary_pressed", "ui/button_disabled",
                                    "ui/bar_back", "ui/bar_fill_level", "ui/bar_fill_hp", "ui/bar_fill_progress",
                                    "ui/slider_back", "ui/slider_fill", "ui/scroll_back", "ui/scroll_handle",
-                                   "ui/tab", "ui/tab_selected", "ui/slot", "ui/bubble", "ui/top_bar", "ui/ribbon"};
+                                   "ui/tab", "ui/tab_selected", "ui/slot", "ui/bubble", "ui/top_bar", "ui/ribbon",
+                                   "ui/popup_evolve"};
 
 bool IsWord(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
@@ -241,28 +243,76 @@ TEST(ArtIndex, EntriesLieInsideTheirAtlasesAndBordersFit) {
   for (const char* n : kNineSlices) EXPECT_TRUE(index["sprites"][n].contains("border")) << n << " has no 9-slice border";
 }
 
+// An atlas page as RGBA bytes, rows top down.
+struct Page {
+  int width = 0, height = 0;
+  std::vector<unsigned char> px;
+  const unsigned char* At(int x, int y) const { return &px[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+Page ReadPage(const json& index, int atlas) {
+  Page page;
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  fs::path file = kArtDir / index["atlases"][atlas].get<std::string>();
+  EXPECT_TRUE(png_image_begin_read_from_file(&img, file.c_str())) << file;
+  img.format = PNG_FORMAT_RGBA;
+  page.px.resize(PNG_IMAGE_SIZE(img));
+  EXPECT_TRUE(png_image_finish_read(&img, nullptr, page.px.data(), 0, nullptr)) << file;
+  page.width = static_cast<int>(img.width);
+  page.height = static_cast<int>(img.height);
+  return page;
+}
+
 TEST(ArtAtlas, AlphaIsStraightNotPremultiplied) {
   json index = LoadIndex();
   // White shapes with soft edges: straight alpha keeps their edge pixels white.
   for (const char* name : {"ui/round", "fx/glow"}) {
     const json& e = index["sprites"][name];
-    png_image img{};
-    img.version = PNG_IMAGE_VERSION;
-    fs::path file = kArtDir / index["atlases"][e.at("atlas").get<int>()].get<std::string>();
-    ASSERT_TRUE(png_image_begin_read_from_file(&img, file.c_str())) << file;
-    img.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> px(PNG_IMAGE_SIZE(img));
-    ASSERT_TRUE(png_image_finish_read(&img, nullptr, px.data(), 0, nullptr));
+    Page page = ReadPage(index, e.at("atlas").get<int>());
     int soft = 0;
     for (int y = e["y"].get<int>(); y < e["y"].get<int>() + e["h"].get<int>(); ++y)
       for (int x = e["x"].get<int>(); x < e["x"].get<int>() + e["w"].get<int>(); ++x) {
-        const unsigned char* p = &px[(static_cast<size_t>(y) * img.width + x) * 4];
+        const unsigned char* p = page.At(x, y);
         if (p[3] == 0 || p[3] == 255) continue;
         ++soft;
         ASSERT_GE(p[0], 250) << name << " pixel " << x << "," << y << " is darkened by its alpha";
       }
     EXPECT_GT(soft, 0) << name << " has no soft edge";
   }
+}
+
+// Sprites meant to run to their edges: full pictures, tiles that meet their neighbours, the
+// claw's body (rope above, holder below), and 9-slices (their border is the drawn edge).
+bool MeantToReachItsEdges(const std::string& name, const json& entry) {
+  if (entry.contains("border")) return true;
+  for (const char* prefix : {"bg/", "story/page", "app/icon"})
+    if (name.rfind(prefix, 0) == 0) return true;
+  for (const char* whole : {"machine/glass", "machine/floor", "machine/wall_left", "machine/wall_right",
+                            "machine/claw_body", "ui/white", "ui/veil", "ui/slot_locked"})
+    if (name == whole) return true;
+  return false;
+}
+
+// The gold reward icon once had its coin cut off by its own left edge. Any other sprite
+// with paint in its outermost pixels is cut off the same way wherever it is drawn.
+TEST(ArtAtlas, NoSpriteIsCutOffByItsOwnEdges) {
+  json index = LoadIndex();
+  std::vector<Page> pages;
+  for (int a = 0; a < static_cast<int>(index["atlases"].size()); ++a) pages.push_back(ReadPage(index, a));
+  int checked = 0;
+  for (auto it = index["sprites"].begin(); it != index["sprites"].end(); ++it) {
+    const json& e = it.value();
+    if (MeantToReachItsEdges(it.key(), e)) continue;
+    const Page& page = pages.at(e.at("atlas").get<size_t>());
+    int x0 = e.at("x"), y0 = e.at("y"), w = e.at("w"), h = e.at("h");
+    int touching = 0;
+    for (int x = 0; x < w; ++x) touching += (page.At(x0 + x, y0)[3] > 0) + (page.At(x0 + x, y0 + h - 1)[3] > 0);
+    for (int y = 1; y + 1 < h; ++y) touching += (page.At(x0, y0 + y)[3] > 0) + (page.At(x0 + w - 1, y0 + y)[3] > 0);
+    EXPECT_EQ(touching, 0) << it.key() << " has paint in " << touching << " of its edge pixels";
+    ++checked;
+  }
+  EXPECT_GT(checked, 400);
 }
 
 struct CatalogCase {

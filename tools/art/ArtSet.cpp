@@ -13,6 +13,7 @@ SpriteList ArtSet::Build(const std::vector<CreatureSpec>& creatures, const std::
   MachineArt::Add(list);
   CharacterArt::Add(list, characters);
   UiArt::Add(list);
+  EvolveArt::Add(list);
   IconArt::Add(list);
   SceneArt::Add(list, creatures);
   std::set<std::string> seen;

@@ -96,7 +96,7 @@ void Glass(cairo_t* cr, double w, double h) {
 void ClawBody(cairo_t* cr, double w, double h) {
   double cx = w / 2;
   cairo_new_path(cr);
-  RoundRect(cr, cx - 14, 0, 28, h * 0.4, 8);
+  RoundRect(cr, cx - 14, 3, 28, h * 0.4 - 3, 8);
   VerticalFill(cr, kMetal.Lighter(0.3), kMetal.Darker(0.1), 0, h * 0.4);
   Outline(cr, Color::Hex(0x5C6B78), 5);
   cairo_new_path(cr);
@@ -106,8 +106,8 @@ void ClawBody(cairo_t* cr, double w, double h) {
   VerticalFill(cr, Color::Hex(0xFFB3C7), kFrame.Darker(0.05), h * 0.35, h * 0.92);
   Outline(cr, kFrameDark.Darker(0.3), 6);
   cairo_new_path(cr);
-  RoundRect(cr, cx - w * 0.47, h * 0.84, w * 0.94, h * 0.14, 10);
-  VerticalFill(cr, kMetal.Lighter(0.2), kMetal.Darker(0.15), h * 0.84, h * 0.98);
+  RoundRect(cr, cx - w * 0.47, h * 0.84, w * 0.94, h * 0.12, 10);
+  VerticalFill(cr, kMetal.Lighter(0.2), kMetal.Darker(0.15), h * 0.84, h * 0.96);
   Outline(cr, Color::Hex(0x5C6B78), 5);
   cairo_new_path(cr);
   cairo_arc(cr, cx, h * 0.62, w * 0.09, 0, 2 * M_PI);
@@ -152,8 +152,8 @@ void Hook(cairo_t* cr, double w, double h, bool right) {
   ShadeFill(cr, kFrame, w * 0.5, 16, t);
   Outline(cr, kFrameDark.Darker(0.3), 4);
   cairo_new_path(cr);
-  cairo_arc(cr, w * 0.9, h * 0.9, w * 0.09, 0, 2 * M_PI);
-  ShadeFill(cr, kFrame, w * 0.9, h * 0.9, w * 0.1);
+  cairo_arc(cr, w * 0.88, h * 0.9, w * 0.08, 0, 2 * M_PI);
+  ShadeFill(cr, kFrame, w * 0.88, h * 0.9, w * 0.09);
   Outline(cr, kFrameDark.Darker(0.3), 4);
   cairo_restore(cr);
 }

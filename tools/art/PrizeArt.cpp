@@ -313,13 +313,14 @@ void PrizeArt::Add(SpriteList& list) {
   list.Add("fx/glow", 256, 256, [](cairo_t* cr) { Glow(cr, 128, 128, 126, pal::kWhite); });
   list.Add("item/gold", 128, 128, [](cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, -14, 14);
-    cairo_scale(cr, 0.8, 0.8);
+    // Two coins, the back one up and right; both well inside the square.
+    cairo_translate(cr, 2, 26);
+    cairo_scale(cr, 0.72, 0.72);
     Coin(cr, 128, 1.0);
     cairo_restore(cr);
     cairo_save(cr);
-    cairo_translate(cr, 38, -2);
-    cairo_scale(cr, 0.7, 0.7);
+    cairo_translate(cr, 44, 4);
+    cairo_scale(cr, 0.64, 0.64);
     Coin(cr, 128, 1.0);
     cairo_restore(cr);
   });

@@ -52,7 +52,8 @@ void Button(cairo_t* cr, double w, double h, Color face, Color lip, bool pressed
 }
 
 void Round(cairo_t* cr, double s, Color face, Color lip, bool pressed) {
-  double r = s / 2 - 2, lipH = s * 0.07, top = pressed ? lipH * 0.6 : 0;
+  // The white rim reaches half its width outside the circle: keep it inside the sprite.
+  double r = s / 2 - s * 0.025 - 2, lipH = s * 0.07, top = pressed ? lipH * 0.6 : 0;
   if (!pressed) {
     cairo_new_path(cr);
     cairo_arc(cr, s / 2, s / 2 + lipH / 2, r - lipH / 2, 0, 2 * M_PI);
@@ -113,7 +114,7 @@ void Track(cairo_t* cr, double w, double h) {
 
 void Toggle(cairo_t* cr, double w, double h, bool on) {
   cairo_new_path(cr);
-  RoundRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+  RoundRect(cr, 4, 4, w - 8, h - 8, (h - 8) / 2);
   Color c = on ? Color::Hex(0x51CF66) : pal::kDisabled;
   VerticalFill(cr, c.Darker(0.1), c.Lighter(0.1), 0, h);
   Outline(cr, c.Darker(0.35), 4);
@@ -157,8 +158,14 @@ void Heart(cairo_t* cr, double s, bool broken) {
     cairo_restore(cr);
   };
   if (broken) {
+    // The halves lean apart: a little smaller, so they stay inside the sprite.
+    cairo_save(cr);
+    cairo_translate(cr, s / 2, s / 2);
+    cairo_scale(cr, 0.9, 0.9);
+    cairo_translate(cr, -s / 2, -s / 2);
     half(-1, -s * 0.04, -0.12);
     half(1, s * 0.04, 0.12);
+    cairo_restore(cr);
   } else {
     half(0, 0, 0);
   }
@@ -195,9 +202,9 @@ void UiArt::Add(SpriteList& list) {
   for (const B& b : buttons)
     Nine(list, b.name, 128, 128, {40, 48, 40, 40}, [b](cairo_t* cr) { Button(cr, 128, 128, b.face, b.lip, b.pressed); });
   for (bool pressed : {false, true})
-    list.Add(pressed ? "ui/button_close_pressed" : "ui/button_close", 112, 112, [pressed](cairo_t* cr) {
-      Round(cr, 112, pressed ? pal::kClose.Darker(0.15) : pal::kClose, pal::kClose.Darker(0.35), pressed);
-      Cross(cr, 56, pressed ? 54 : 50, 18, 13);
+    list.Add(pressed ? "ui/button_close_pressed" : "ui/button_close", 120, 120, [pressed](cairo_t* cr) {
+      Round(cr, 120, pressed ? pal::kClose.Darker(0.15) : pal::kClose, pal::kClose.Darker(0.35), pressed);
+      Cross(cr, 60, pressed ? 58 : 54, 19, 14);
     });
   for (int dir : {-1, 1})
     list.Add(dir < 0 ? "ui/arrow_left" : "ui/arrow_right", 112, 112, [dir](cairo_t* cr) {
@@ -212,8 +219,8 @@ void UiArt::Add(SpriteList& list) {
   Nine(list, "ui/slider_back", 96, 32, {16, 16, 16, 16}, [](cairo_t* cr) { Track(cr, 96, 32); });
   Nine(list, "ui/slider_fill", 96, 32, {16, 16, 16, 16}, [](cairo_t* cr) { Pill(cr, 96, 32, pal::kPrimary, true); });
   list.Add("ui/slider_knob", 72, 72, [](cairo_t* cr) {
-    cairo_arc(cr, 36, 36, 32, 0, 2 * M_PI);
-    ShadeFill(cr, pal::kWhite, 36, 36, 32);
+    cairo_arc(cr, 36, 36, 30, 0, 2 * M_PI);
+    ShadeFill(cr, pal::kWhite, 36, 36, 30);
     Outline(cr, pal::kPrimary, 7);
   });
   list.Add("ui/toggle_off", 144, 80, [](cairo_t* cr) { Toggle(cr, 144, 80, false); });

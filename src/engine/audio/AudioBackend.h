@@ -29,6 +29,8 @@ class AudioBackend {
   virtual void StopMusic() = 0;
   virtual bool IsPlaying(const std::string& clip) const = 0;
   virtual void SetCategoryVolumes(float sfx, float music) = 0;
+  // Holds every channel and the music where they are while the application is paused.
+  virtual void SetPaused(bool paused) { (void)paused; }
   // Real seconds since the last call (backends without a device keep time this way).
   virtual void Advance(double seconds) { (void)seconds; }
 };

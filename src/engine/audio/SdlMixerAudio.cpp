@@ -136,4 +136,15 @@ void SdlMixerAudio::SetCategoryVolumes(float sfx, float music) {
   Mix_VolumeMusic(MixVolume(impl_->musicVolume * music));
 }
 
+void SdlMixerAudio::SetPaused(bool paused) {
+  if (!impl_->open) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 }  // namespace fz

@@ -25,6 +25,7 @@ class SdlMixerAudio : public AudioBackend {
   void StopMusic() override;
   bool IsPlaying(const std::string& clip) const override;
   void SetCategoryVolumes(float sfx, float music) override;
+  void SetPaused(bool paused) override;
 
  private:
   struct Impl;

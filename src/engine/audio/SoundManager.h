@@ -63,6 +63,8 @@ class SoundManager : public EngineService {
 
   // Engine side: starts delayed plays and keeps the backend's time (FrameStart hook).
   void Update();
+  // Engine side: a paused application holds what plays; delayed plays wait with it.
+  void OnApplicationPause(bool paused) override { backend_->SetPaused(paused); }
 
  private:
   struct Pending {

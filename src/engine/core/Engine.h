@@ -30,6 +30,8 @@ enum class FramePhase { FrameStart, Input, AfterUpdate, Late, Render, EndOfFrame
 class EngineService {
  public:
   virtual ~EngineService() = default;
+  // After the components heard of it (sound pauses its channels here).
+  virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 class Engine {
@@ -47,7 +49,8 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   RoutineScheduler& routines() { return routines_; }
 
-  // Runs one frame, its length read from the clock.
+  // Runs one frame, its length read from the clock. While the application is paused a frame
+  // only draws: game time, fixed steps, updates, routines, tweens and animators stand still.
   void Tick();
   // Advances the clock (which must be the manual one) by dt and runs a frame.
   void Step(double dt);
@@ -92,7 +95,10 @@ class Engine {
   GameObject* Find(const std::string& nameOrPath) const;
   std::vector<GameObject*> RootsOf(const Scene* scene) const;
   const std::vector<GameObject*>& objects() const { return objects_; }
+  // Components queued for their first Start: only those that could start now.
+  size_t pendingStartCount() const { return pendingStart_.size(); }
 
+  // Tells every component (OnApplicationPause), then every service.
   void ApplicationPause(bool paused);
   bool applicationPaused() const { return paused_; }
   void RequestQuit() { quitRequested_ = true; }
@@ -132,6 +138,7 @@ class Engine {
  private:
   void RunHooks(FramePhase phase);
   void RunStarts();
+  void QueueStart(Component& c);
   void FixedSteps();
   void EndOfFrame();
   void FlushAwake();

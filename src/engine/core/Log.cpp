@@ -1,8 +1,11 @@
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <string>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +16,7 @@ namespace {
 struct LogState {
   LogLevel minLevel = LogLevel::Info;
   bool toStderr = true;
+  FILE* console = stderr;  // null once it failed
   std::unique_ptr<FILE, int (*)(FILE*)> file{nullptr, &fclose};
   long fileBytes = 0;
   long fileCap = -1;  // no cap
@@ -36,30 +40,46 @@ const char* Log::LevelName(LogLevel level) {
   return "?";
 }
 
+bool Log::Print(FILE* stream, std::string_view text) {
+  if (!stream) return false;
+  if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) return false;
+  return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
+  std::vector<std::string> notes;
   if (level >= s.minLevel) {
-    std::string line = fmt::format("{} [{}] {}\n", s.stamp ? s.stamp() : std::string(), LevelName(level), text);
-    if (s.toStderr) fmt::print(stderr, "{}", line);
+    std::string stamp = s.stamp ? s.stamp() + " " : std::string();
+    std::string line = fmt::format("{}[{}] {}\n", stamp, LevelName(level), text);
+    if (s.toStderr && s.console && !Print(s.console, line)) {
+      notes.push_back(fmt::format("standard error cannot be written ({}): the log no longer writes there",
+                                  std::strerror(errno)));
+      s.console = nullptr;
+    }
     if (s.file && s.fileCap >= 0 && s.fileBytes + static_cast<long>(line.size()) > s.fileCap) {
       // A run that goes on writing must not fill the disk: the rest goes to stderr only.
-      fmt::print(s.file.get(), "{} [warning] the log file is full ({} bytes): the rest of this run is not kept\n",
-                 s.stamp ? s.stamp() : std::string(), s.fileCap);
+      Print(s.file.get(), fmt::format("{}[warning] the log file is full ({} bytes): the rest of this run is not kept\n",
+                                      stamp, s.fileCap));
       s.file.reset();
     }
-    if (s.file) {
-      fmt::print(s.file.get(), "{}", line);
-      fflush(s.file.get());
-      s.fileBytes += static_cast<long>(line.size());
+    if (s.file && !Print(s.file.get(), line)) {
+      notes.push_back(fmt::format("the log file cannot be written ({}): it is closed", std::strerror(errno)));
+      s.file.reset();
     }
+    if (s.file) s.fileBytes += static_cast<long>(line.size());
   }
   // Copy: a listener may remove itself.
   auto listeners = s.listeners;
   for (auto& [id, fn] : listeners) fn(level, text);
+  // Told once, on whatever sink is left: the failed one is gone and cannot fail again.
+  for (const std::string& note : notes) Write(LogLevel::Warning, note);
 }
 
 void Log::SetMinLevel(LogLevel level) { State().minLevel = level; }
 void Log::SetStderr(bool on) { State().toStderr = on; }
+void Log::SetConsoleStream(FILE* stream) { State().console = stream; }
+bool Log::consoleAlive() { return State().console != nullptr; }
 
 bool Log::OpenFile(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "a");
@@ -113,6 +133,7 @@ void Log::Reset() {
   LogState& s = State();
   s.minLevel = LogLevel::Info;
   s.toStderr = true;
+  s.console = stderr;
   s.file.reset();
   s.fileBytes = 0;
   s.fileCap = -1;

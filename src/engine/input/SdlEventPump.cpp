@@ -49,6 +49,8 @@ void SdlEventPump::Drain(Engine& engine, Surface surface, SdlWindow* window) {
     pausedReported_ = p;
     engine.ApplicationPause(p);
   };
+  // A paused game has nothing to animate: sleep until the desktop says something.
+  if (pausedReported_) SDL_WaitEventTimeout(nullptr, 100);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

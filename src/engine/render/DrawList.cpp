@@ -76,16 +76,29 @@ void DrawList::AddSprite(const SpriteDef& s, Rect local, const Affine2& toScreen
   }
   float lx[4] = {local.x, local.x + l, local.x + w - r, local.x + w};
   float ly[4] = {local.y, local.y + b, local.y + h - t, local.y + h};
-  // Atlas rows run top down: the bottom row of pieces is the last band of the sprite.
-  float sx[4] = {float(s.x), s.x + s.border[0], s.x + s.w - s.border[2], float(s.x + s.w)};
-  float sy[4] = {float(s.y + s.h), s.y + s.h - s.border[1], s.y + s.border[3], float(s.y)};
+  // Source bands in atlas pixels (start, size). Atlas rows run top down: the bottom row of
+  // pieces is the last band of the sprite.
+  float cx[3] = {float(s.x), s.x + s.border[0], s.x + s.w - s.border[2]};
+  float cw[3] = {s.border[0], s.w - s.border[0] - s.border[2], s.border[2]};
+  float ry[3] = {s.y + s.h - s.border[1], s.y + s.border[3], float(s.y)};
+  float rh[3] = {s.border[1], s.h - s.border[1] - s.border[3], s.border[3]};
+  // Borders that meet leave no middle to stretch: stretch the pixel line at the seam
+  // instead, or the rectangle gets a see-through band.
+  if (cw[1] <= 0 && s.w > 0) {
+    cx[1] = std::clamp(std::floor(cx[1]), float(s.x), float(s.x + s.w - 1));
+    cw[1] = 1;
+  }
+  if (rh[1] <= 0 && s.h > 0) {
+    ry[1] = std::clamp(std::floor(ry[1]), float(s.y), float(s.y + s.h - 1));
+    rh[1] = 1;
+  }
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       float pw = lx[col + 1] - lx[col], ph = ly[row + 1] - ly[row];
-      float sw = sx[col + 1] - sx[col], sh = sy[row] - sy[row + 1];
+      float sw = cw[col], sh = rh[row];
       if (pw <= 0 || ph <= 0 || sw <= 0 || sh <= 0) continue;
       it.local = {lx[col], ly[row], pw, ph};
-      it.src = {sx[col], sy[row + 1], sw, sh};
+      it.src = {cx[col], ry[row], sw, sh};
       Add(it);
     }
 }

@@ -11,6 +11,11 @@ void FeaturePopupPort::openEvolve(const Record&, Callback) { Log::Info("the evol
 
 void FeaturePopupPort::openBagDetail(const Record&, Callback) { Log::Info("the bag detail popup is not on this screen"); }
 
+void FeaturePopupPort::openGallery(int, Callback onClosed) {
+  Log::Info("the gallery is not on this screen");
+  if (onClosed) onClosed();
+}
+
 void FeaturePopupPort::showCountdownAndVideo(const std::string&, long long, Callback, Callback) {
   Log::Info("the heal dialog is not on this screen");
 }

@@ -15,6 +15,7 @@
 #include "game/data/GameCatalog.h"
 #include "game/data/SaveFile.h"
 #include "game/data/SaveGameSimpleEncoder.h"
+#include "game/data/SaveRanges.h"
 #include "game/data/SaveSerializer.h"
 #include "platform/DeviceClock.h"
 
@@ -118,6 +119,7 @@ void DataManager::Init() {
   DataManager& d = *s.instance;
   const DataContext& ctx = s.context;
   d.RepairMissingRecords();
+  SaveRanges::Apply(d, ctx);
   if (s.setup.applyVolumes) s.setup.applyVolumes(d.soundVolume, d.musicVolume);
   // A refill is never more than a day away, whatever the clock did meanwhile.
   DateTime latest = ctx.Now().AddDays(1);

@@ -1,8 +1,11 @@
 #include "game/machine/MachineState.h"
 
+#include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/data/EnumNames.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/PSGameLogicHandler.h"
@@ -32,7 +35,11 @@ nlohmann::json MachineState::Claw() {
   UpdatedClawController* claw = logic ? logic->clawCon.get() : nullptr;
   if (!claw) return nullptr;
   Vec3 p = claw->transform().position();
-  return {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}};
+  bool ready = logic->canMoveClaw && logic->allowHorizontalClawMoving && !logic->refilling() &&
+               claw->CurrentMovementState == ClawMovementState::NonVertical;
+  float swing = claw->clawAnim ? claw->clawAnim->transform().localRotation() : 0.0f;
+  return {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}, {"swing", swing},
+          {"ready", ready}, {"grabs", logic->grabsFinished()}};
 }
 
 nlohmann::json MachineState::Prizes() {
@@ -46,6 +53,19 @@ nlohmann::json MachineState::Prizes() {
     list.push_back({{"kind", std::string(NameOf(m->modelType))}, {"x", p.x}, {"y", p.y}});
   }
   return list;
+}
+
+bool MachineState::PrizesAtRest() {
+  constexpr float kStill = 0.02f;      // world units per second
+  constexpr float kStillTurn = 2.0f;   // degrees per second
+  PSGameLogicHandler* logic = Logic();
+  if (!logic) return true;
+  for (auto& h : logic->activeModelList) {
+    ClampedModel* m = h.get();
+    if (!m || !m->gameObject().activeInHierarchy() || !m->Rigid2D) continue;
+    if (m->Rigid2D->velocity().Length() > kStill || std::abs(m->Rigid2D->angularVelocity()) > kStillTurn) return false;
+  }
+  return true;
 }
 
 }  // namespace fz

@@ -7,10 +7,16 @@ namespace fz {
 
 class MachineState {
  public:
-  // {"state", "x", "y"}, or null outside the play screen.
+  // {"state", "x", "y", "swing", "ready", "grabs"}, or null outside the play screen. "swing":
+  // the idle sway in degrees (where a grab lands depends on it); "ready": no grab or refill is
+  // under way, so a drag moves the claw and GRAB starts a grab; "grabs": grabs ended since
+  // the screen opened. Scripts wait for these instead of guessing durations.
   static nlohmann::json Claw();
   // [{"kind", "x", "y"}], empty outside the play screen.
   static nlohmann::json Prizes();
+  // True when no prize in the machine moves (a pile still settling pushes prizes about, so
+  // a scripted grab aimed at one waits for this).
+  static bool PrizesAtRest();
 };
 
 }  // namespace fz

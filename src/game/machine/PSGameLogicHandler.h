@@ -121,12 +121,17 @@ class PSGameLogicHandler : public Component {
 
   ModelPools& pools() { return *pools_; }
   float deadLineY() const;
+  // A saved prize's position moved inside this machine if it lay outside.
+  Vec3 InsideMachine(Vec3 position) const;
   // A refill waits for its turn, empties the machine or lets its new prizes settle.
   bool refilling() const { return refillsWaiting_ > 0 || layoutsSettling_ > 0; }
   // Grabs ended by CongratsAndReward, and how many prizes the last one took off the claw.
   int grabsFinished() const { return grabsFinished_; }
   int lastWonCount() const { return lastWonCount_; }
 
+  // Going to the background and quitting record the machine, then write the player data.
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
   void OnDestroy() override;
 
  private:
@@ -139,6 +144,7 @@ class PSGameLogicHandler : public Component {
 
   std::unique_ptr<ModelPools> pools_;
   BusSubscriptions subscriptions_;
+  bool inited_ = false;  // before Init the list is not the machine yet: nothing to record
   int refillsWaiting_ = 0;
   int layoutsSettling_ = 0;
   int grabsFinished_ = 0;

@@ -8,6 +8,8 @@
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/creatures/FuzzletSlotPopups.h"
 #include "game/creatures/PopupCatchController.h"
+#include "game/creatures/PopupEvolveController.h"
+#include "game/creatures/PopupEvolveEffectController.h"
 #include "game/creatures/PopupRemoveConfirmController.h"
 #include "game/creatures/PopupRemoveController.h"
 #include "game/creatures/PopupUnlockFuzzletSlotController.h"
@@ -36,12 +38,24 @@ PlayScreenCreatures* PlayScreenCreatures::Install(PSGameManager& manager) {
   BuildPopup<PopupRemoveController>(layouts, "popup_remove");
   BuildPopup<PopupRemoveConfirmController>(layouts, "popup_remove_confirm");
   BuildPopup<PopupUnlockFuzzletSlotController>(layouts, "popup_unlock_fuzzlet_slot");
+  BuildPopup<PopupEvolveController>(layouts, PopupEvolveController::kLayout);
+  BuildPopup<PopupEvolveEffectController>(layouts, PopupEvolveEffectController::kLayout);
   if (manager.logicHandler) GrabPayout::Attach(*manager.logicHandler);
   Engine* e = &manager.engine();
   for (UnlockFuzzletButtonController* lock : {manager.unlockFuzzlet1.get(), manager.unlockFuzzlet3.get()})
     if (lock) lock->onClicked = [e](int index) { FuzzletSlotPopups::ShowPopupUnlockFuzzlet(*e, index); };
   manager.engine().Service<CreaturePorts>().popups.Attach(*self);
   return self;
+}
+
+void PlayScreenCreatures::openEvolve(const Record& record, Callback onClosed) {
+  auto* popup = engine().FindObjectOfType<PopupEvolveController>(true);
+  if (!popup) {
+    FeaturePopupPort::openEvolve(record, std::move(onClosed));
+    return;
+  }
+  popup->Show(record);
+  popup->onClosed = std::move(onClosed);
 }
 
 void PlayScreenCreatures::showCountdownAndVideo(const std::string& message, long long secondsLeft,

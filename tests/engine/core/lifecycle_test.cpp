@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualTimeSource.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/TweenManager.h"
 
 namespace fz {
 namespace {
@@ -101,6 +104,37 @@ TEST_F(LifecycleTest, ComponentOnAnInactiveObjectWakesOnlyWhenActivated) {
                                            "a.LateUpdate"}));
 }
 
+// Regression: components on inactive objects (pooled prizes) and disabled ones stayed in
+// the list of components to start for ever, and that list is scanned every frame.
+TEST_F(LifecycleTest, ComponentsThatCannotStartDoNotWaitInTheStartList) {
+  std::vector<GameObject*> pooled;
+  std::vector<Recorder*> disabled;
+  for (int i = 0; i < 100; ++i) {
+    GameObject* o = engine.CreateGameObject("pooled");
+    o->AddComponent<Recorder>(log, "p");
+    o->SetActive(false);
+    pooled.push_back(o);
+    auto* r = engine.CreateGameObject("off")->AddComponent<Recorder>(log, "d");
+    r->SetEnabled(false);
+    disabled.push_back(r);
+  }
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.pendingStartCount(), 0u);
+  log.clear();
+  pooled[7]->SetActive(false);
+  pooled[7]->SetActive(true);
+  disabled[3]->SetEnabled(true);
+  EXPECT_EQ(engine.pendingStartCount(), 2u) << "queued once each";
+  engine.Step(kFrame);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "p.Start"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "d.Start"), 1);
+  EXPECT_EQ(engine.pendingStartCount(), 0u);
+  pooled[7]->SetActive(false);
+  pooled[7]->SetActive(true);
+  engine.Step(kFrame);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "p.Start"), 1) << "Start runs once in a component's life";
+}
+
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsObjectAlive) {
   GameObject* o = engine.CreateGameObject("obj");
   auto* r = o->AddComponent<Recorder>(log, "a");
@@ -120,6 +154,44 @@ TEST_F(LifecycleTest, FixedStepsFollowAccumulatedGameTime) {
   for (int i = 0; i < 60; ++i) engine.Step(kFrame);  // one second of 1/60 frames
   EXPECT_EQ(std::count(log.begin(), log.end(), "a.FixedUpdate"), 50);
   EXPECT_EQ(std::count(log.begin(), log.end(), "a.Update"), 60);
+}
+
+
+// A window that loses focus pauses the game; the claw once went on moving behind it.
+TEST_F(LifecycleTest, APausedApplicationStandsStillAndResumesWhereItStopped) {
+  GameObject* o = engine.CreateGameObject("obj");
+  auto* r = o->AddComponent<Recorder>(log, "a");
+  int ticks = 0;
+  r->StartRoutine([](int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_await Wait(0.5f);
+    }
+  }(ticks));
+  float value = 0;
+  engine.Service<TweenManager>().FloatTo([&] { return value; }, [&](float v) { value = v; }, 10, 10).SetEase(Ease::Linear);
+  int draws = 0;
+  engine.AddHook(FramePhase::Render, [&] { ++draws; });
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  const double time = engine.time().time();
+  const int ticksBefore = ticks;
+  const float valueBefore = value;
+  engine.ApplicationPause(true);
+  log.clear();
+  draws = 0;
+  for (int i = 0; i < 3600; ++i) engine.Step(kFrame);  // a minute behind another window
+  EXPECT_TRUE(log.empty()) << log.front();
+  EXPECT_EQ(draws, 3600);  // the last picture stays on screen
+  EXPECT_EQ(engine.time().time(), time);
+  EXPECT_EQ(engine.time().deltaTime(), 0.0f);
+  EXPECT_EQ(ticks, ticksBefore);
+  EXPECT_EQ(value, valueBefore);
+  engine.ApplicationPause(false);
+  for (int i = 0; i < 60; ++i) engine.Step(kFrame);
+  EXPECT_NEAR(engine.time().time(), time + 1.0, 1e-6);  // no catching up on the lost minute
+  EXPECT_EQ(ticks, ticksBefore + 2);
+  EXPECT_NEAR(value, valueBefore + 1.0f, 0.05f);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.FixedUpdate"), 50);
 }
 
 }  // namespace

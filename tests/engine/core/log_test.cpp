@@ -1,61 +1,119 @@
+// The log's sinks: one that cannot be written (a full device, a pipe nobody reads) is
+// dropped with one note on the other sink, and logging goes on without throwing.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace fz {
 namespace {
 
-class LogFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Log::SetStderr(false);
-    Log::SetTimestamps([] { return std::string("T"); });
-  }
-  void TearDown() override { Log::Reset(); }
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct LogSinks : ::testing::Test {
   test::TempDir dir;
+  void TearDown() override { Log::Reset(); }
 };
 
-// Each run starts its own file; the earlier runs move down one place and the oldest goes.
-TEST_F(LogFileTest, RotationKeepsTheSetNumberOfRuns) {
-  const int keep = 3;
-  for (int run = 1; run <= 6; ++run) {
-    ASSERT_TRUE(Log::OpenRotated(dir.File("fuzzlet.log"), keep, 1 << 20));
-    Log::Info("run {}", run);
+// Regression: the first line on a full device threw from the formatting library and the
+// game aborted; a closed pipe ended it with SIGPIPE.
+TEST_F(LogSinks, AConsoleThatCannotBeWrittenIsDroppedWithOneNoteInTheFile) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<FILE*()> open;
+  };
+  int pipeEnds[2] = {-1, -1};
+  const Case cases[] = {
+      {"standard error on a full device", "full.log", [] { return std::fopen("/dev/full", "w"); }},
+      {"standard error on a pipe whose reader is gone", "pipe.log",
+       [&] {
+         if (pipe(pipeEnds) != 0) return static_cast<FILE*>(nullptr);
+         close(pipeEnds[0]);
+         return fdopen(pipeEnds[1], "w");
+       }},
+  };
+  // The game ignores SIGPIPE so that the write fails instead; so does this test.
+  auto previous = std::signal(SIGPIPE, SIG_IGN);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log::Reset();
+    FILE* console = c.open();
+    ASSERT_NE(console, nullptr);
+    std::string file = dir.File(c.file);
+    ASSERT_TRUE(Log::OpenFile(file));
+    Log::SetConsoleStream(console);
+    test::LogCapture seen;
+    EXPECT_NO_THROW({
+      Log::Info("first line");
+      Log::Warning("second line {}", 2);
+    });
+    EXPECT_FALSE(Log::consoleAlive());
+    std::string text = ReadAll(file);
+    EXPECT_NE(text.find("[info] first line\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[warning] second line 2\n"), std::string::npos) << text;
+    EXPECT_EQ(seen.Count(LogLevel::Warning, "standard error cannot be written"), 1) << text;
+    EXPECT_EQ(seen.Count(LogLevel::Info, "first line"), 1) << "listeners still hear every line";
+    Log::Reset();  // back to stderr before the stream goes
+    std::fclose(console);
   }
-  Log::Reset();
-  EXPECT_EQ(dir.Names(), (std::vector<std::string>{"fuzzlet.log", "fuzzlet.log.1", "fuzzlet.log.2"}));
-  EXPECT_EQ(dir.Read("fuzzlet.log"), "T [info] run 6\n");
-  EXPECT_EQ(dir.Read("fuzzlet.log.1"), "T [info] run 5\n");
-  EXPECT_EQ(dir.Read("fuzzlet.log.2"), "T [info] run 4\n");
+  std::signal(SIGPIPE, previous);
 }
 
-// A run that writes without end stops at the cap with one line saying so.
-TEST_F(LogFileTest, AFileStopsAtItsCapAndSaysSo) {
-  ASSERT_TRUE(Log::OpenRotated(dir.File("fuzzlet.log"), 2, 100));
-  for (int i = 0; i < 50; ++i) Log::Info("line number {}", i);
+TEST_F(LogSinks, ALogFileThatCannotBeWrittenIsClosedWithOneNoteOnTheConsole) {
+  Log::SetTimestamps(nullptr);  // lines without their time, to compare them whole
+  std::string consoleFile = dir.File("console.txt");
+  FILE* console = std::fopen(consoleFile.c_str(), "w");
+  ASSERT_NE(console, nullptr);
+  Log::SetConsoleStream(console);
+  ASSERT_TRUE(Log::OpenFile("/dev/full"));
+  EXPECT_NO_THROW({
+    Log::Info("one");
+    Log::Info("two");
+  });
+  EXPECT_TRUE(Log::consoleAlive());
   Log::Reset();
-  std::string text = dir.Read("fuzzlet.log");
-  EXPECT_EQ(text.rfind("T [info] line number 0\n", 0), 0u) << text;
-  EXPECT_NE(text.find("[warning] the log file is full (100 bytes)"), std::string::npos) << text;
-  EXPECT_EQ(text.find("line number 49"), std::string::npos) << text;
-  EXPECT_LT(text.size(), 200u);
+  std::fclose(console);
+  std::string text = ReadAll(consoleFile);
+  EXPECT_EQ(text,
+            "[info] one\n"
+            "[warning] the log file cannot be written (No space left on device): it is closed\n"
+            "[info] two\n");
 }
 
-TEST_F(LogFileTest, LinesBelowTheLevelStayOutAndEachLineHasItsTime) {
-  ASSERT_TRUE(Log::OpenRotated(dir.File("fuzzlet.log"), 1, 1 << 20));
-  Log::SetMinLevel(LogLevel::Warning);
-  Log::Info("hidden");
-  Log::Warning("shown");
-  Log::SetMinLevel(LogLevel::Debug);
-  Log::Debug("detail");
+TEST_F(LogSinks, WithBothSinksGoneLinesStillReachTheListeners) {
+  FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  Log::SetConsoleStream(full);
+  ASSERT_TRUE(Log::OpenFile("/dev/full"));
+  test::LogCapture seen;
+  EXPECT_NO_THROW(for (int i = 0; i < 3; ++i) Log::Error("line {}", i));
+  EXPECT_EQ(seen.Count(LogLevel::Error, "line"), 3);
+  EXPECT_EQ(seen.Count(LogLevel::Warning, "cannot be written"), 2) << "one note per sink";
   Log::Reset();
-  EXPECT_EQ(dir.Read("fuzzlet.log"), "T [warning] shown\nT [debug] detail\n");
-  std::string stamp = Log::LocalTimestamp();  // 2026-12-25 03:54:39.545
-  ASSERT_EQ(stamp.size(), 23u) << stamp;
-  EXPECT_EQ(stamp[4], '-');
-  EXPECT_EQ(stamp[10], ' ');
-  EXPECT_EQ(stamp[19], '.');
+  std::fclose(full);
+}
+
+TEST(LogPrint, ReportsAFailedWriteInsteadOfThrowing) {
+  FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  EXPECT_FALSE(Log::Print(full, "usage text\n"));
+  std::fclose(full);
+  EXPECT_FALSE(Log::Print(nullptr, "x"));
 }
 
 }  // namespace

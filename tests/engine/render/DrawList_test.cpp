@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -66,6 +68,61 @@ TEST(DrawList, ASlicedSpriteSmallerThanItsBordersShrinksThem) {
   for (auto& it : list.items())
     if (it.local.y == 0) width += it.local.w;
   EXPECT_FLOAT_EQ(width, 20);  // the bottom row still spans exactly the rectangle
+}
+
+// The loading bar once had a see-through band: its borders met in the middle of the sprite,
+// so there was no middle piece to stretch.
+TEST(DrawList, ASlicedSpriteCoversItsRectangleWithoutHolesAtAnySize) {
+  struct Case {
+    const char* name;
+    int w, h;
+    float border;
+    Rect rect;
+    float borderScale;
+  };
+  const Case cases[] = {
+      {"larger than its borders", 100, 80, 20, {5, 7, 400, 200}, 1},
+      {"narrower than its borders", 100, 80, 20, {0, 0, 30, 200}, 1},
+      {"shorter than its borders", 100, 80, 20, {0, 0, 300, 25}, 1},
+      {"smaller both ways", 100, 80, 20, {-3, 2, 11, 9}, 1},
+      {"borders that meet, drawn taller", 96, 40, 20, {0, 0, 720, 56}, 1},
+      {"borders that meet, drawn at scale", 96, 40, 20, {0, 0, 300, 96}, 0.8f},
+      {"borders that meet, drawn smaller", 96, 40, 20, {0, 0, 30, 16}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SpriteDef sprite = Def("ui/bar", c.w, c.h, c.border);
+    sprite.x = 50;
+    sprite.y = 30;
+    DrawList list;
+    list.AddSprite(sprite, c.rect, {}, Color::White(), {}, true, c.borderScale);
+    ASSERT_FALSE(list.items().empty());
+    float area = 0;
+    const auto& items = list.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+      const Rect& p = items[i].local;
+      const Rect& src = items[i].src;
+      area += p.w * p.h;
+      EXPECT_GE(p.x, c.rect.x - 1e-3f);
+      EXPECT_GE(p.y, c.rect.y - 1e-3f);
+      EXPECT_LE(p.x + p.w, c.rect.x + c.rect.w + 1e-3f);
+      EXPECT_LE(p.y + p.h, c.rect.y + c.rect.h + 1e-3f);
+      EXPECT_GT(src.w, 0);
+      EXPECT_GT(src.h, 0);
+      EXPECT_GE(src.x, sprite.x);
+      EXPECT_GE(src.y, sprite.y);
+      EXPECT_LE(src.x + src.w, sprite.x + sprite.w);
+      EXPECT_LE(src.y + src.h, sprite.y + sprite.h);
+      for (size_t j = 0; j < i; ++j) {
+        const Rect& q = items[j].local;
+        float ox = std::min(p.x + p.w, q.x + q.w) - std::max(p.x, q.x);
+        float oy = std::min(p.y + p.h, q.y + q.h) - std::max(p.y, q.y);
+        EXPECT_FALSE(ox > 1e-3f && oy > 1e-3f) << "pieces " << j << " and " << i << " overlap";
+      }
+    }
+    // Inside, not overlapping, and as large as the rectangle: it is covered.
+    EXPECT_NEAR(area, c.rect.w * c.rect.h, 1e-2f);
+  }
 }
 
 TEST(DrawList, FilledSpritesAndInvisibleThingsAddOnlyWhatShows) {

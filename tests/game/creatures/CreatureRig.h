@@ -164,6 +164,18 @@ class CreatureScreen : public HudPort,
   void openShopGem() override { calls.push_back("diamond shop"); }
   void openFuzzletInfo(const Record& r, Callback) override { calls.push_back("info " + std::to_string(r->fuzzletId)); }
   void openEvolve(const Record& r, Callback) override { calls.push_back("evolve " + std::to_string(r->fuzzletId)); }
+  // Notes the heal dialog and keeps its answers for the test to give.
+  void showCountdownAndVideo(const std::string& message, long long, Callback watched, Callback cancel) override {
+    calls.push_back("heal dialog " + message);
+    healWatched = std::move(watched);
+    healCancelled = std::move(cancel);
+  }
+  Callback healWatched, healCancelled;
+  // Notes the gallery and closes it at once.
+  void openGallery(int id, Callback onClosed) override {
+    calls.push_back("gallery " + std::to_string(id));
+    if (onClosed) onClosed();
+  }
   void openBagDetail(const Record& r, Callback) override {
     calls.push_back("bag detail " + std::to_string(r->fuzzletId));
   }

@@ -3,12 +3,20 @@
 // hatched creature always ends placed, released or fought, exactly once.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/Animator.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/creatures/CreatureRig.h"
 #include "game/ui/Constraints.h"
+#include "support/TextInk.h"
 
 namespace fz {
 namespace {
@@ -122,6 +130,42 @@ TEST_F(CatchPopupTest, WithEverySlotFullTheCreatureBecomesAnOrbAndFliesToTheOneE
   EXPECT_EQ(SlotIds(), (std::vector<int>{1, 2, 1}));
 }
 
+// The picture is drawn with the popup's own fade, from its first frame on, and again after
+// it last turned into an orb.
+TEST_F(CatchPopupTest, ThePictureFadesInWithThePopup) {
+  Renderer& renderer = engine.Service<Renderer>();
+  renderer.LoadAssets(FUZZLET_ASSET_DIR);
+  auto fadeOf = [&](const std::string& sprite) {
+    DrawList list;
+    renderer.BuildFrame(list);
+    for (const DrawItem& it : list.items())
+      if (it.sprite && it.sprite->name == sprite) return it.color.a;
+    return 0.0f;  // not drawn: see-through
+  };
+  auto expectFadeInTogether = [&](int id) {
+    catchPopup->Show(Info(id), PopupCatchController::State::NewlyCatched, false);
+    const std::string picture = "fuzzlet/" + std::to_string(id);
+    float window = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+      SCOPED_TRACE(frame);
+      Frames(1);
+      window = fadeOf("ui/popup");
+      EXPECT_NEAR(fadeOf(picture), window, 0.01f);
+    }
+    EXPECT_FLOAT_EQ(window, 1.0f);
+  };
+  Put(0, 1);
+  Put(1, 2);
+  Put(2, 1);
+  FillBagExcept(30);
+  expectFadeInTogether(9);
+  catchPopup->OnCatchClicked();  // to the bag, as an orb
+  Seconds(catchPopup->turnToOrbClip + 1);
+  ASSERT_EQ(Finished(), 0);  // Show above set no onFinished
+  ASSERT_FALSE(Shown(catchPopup));
+  expectFadeInTogether(2);
+}
+
 TEST_F(CatchPopupTest, WithEverySlotAndTheBagFullCatchingOpensTheReplaceStep) {
   Put(0, 1);
   Put(1, 2);
@@ -132,6 +176,40 @@ TEST_F(CatchPopupTest, WithEverySlotAndTheBagFullCatchingOpensTheReplaceStep) {
   Seconds(0.5);
   EXPECT_TRUE(Shown(removePopup));
   EXPECT_EQ(Count("to bag"), 0);
+}
+
+// A locked slot of the replace step once drew its diamond over its price.
+TEST_F(CatchPopupTest, ALockedSlotOfTheReplaceStepShowsItsDiamondClearOfItsPrice) {
+  Renderer& renderer = engine.Service<Renderer>();
+  renderer.LoadAssets(FUZZLET_ASSET_DIR);
+  Put(1, 2);
+  data->fuzzletDatas[0]->isUnlocked = false;
+  data->fuzzletDatas[2]->isUnlocked = false;
+  FillBagExcept(-1);
+  Hatch(9);
+  catchPopup->OnCatchClicked();
+  Seconds(1);
+  ASSERT_TRUE(Shown(removePopup));
+  for (Button* slot : {removePopup->btnRemove1, removePopup->btnRemove3}) {
+    SCOPED_TRACE(slot->gameObject().name());
+    GameObject* diamond = nullptr;
+    Text* label = nullptr;
+    for (Transform* c : slot->transform().children()) {
+      if (c->gameObject().name() == "label") label = c->gameObject().GetComponent<Text>();
+      if (c->gameObject().name() == "lock")
+        for (Transform* l : c->children())
+          if (l->gameObject().name() == "Diamond") diamond = &l->gameObject();
+    }
+    ASSERT_TRUE(diamond && label && diamond->activeInHierarchy());
+    const std::string price = label->text();
+    EXPECT_EQ(price, "20");
+    Rect icon = UiSystem::ScreenBounds(RectTransform::Of(*diamond));
+    for (const std::string& shown : {price, std::string("9999")}) {
+      auto ink = test::TextInk(renderer, *label, shown);
+      ASSERT_TRUE(ink) << shown;
+      EXPECT_GE(ink->y, icon.y + icon.h) << shown << " is under the diamond";
+    }
+  }
 }
 
 TEST_F(CatchPopupTest, ReplacingPaysTheReleasedCreaturesPriceNotTheNewOnes) {

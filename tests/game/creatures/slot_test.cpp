@@ -7,6 +7,9 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -17,6 +20,7 @@
 #include "game/creatures/FuzzletSlotPopups.h"
 #include "game/ui/BoxChatController.h"
 #include "game/ui/Constraints.h"
+#include "support/TextInk.h"
 
 namespace fz {
 namespace {
@@ -281,6 +285,27 @@ TEST_F(SlotTest, ThePadlocksSellTheSecondOpenSlotAtItsPriceAndThenTheThird) {
     EXPECT_EQ(unlockPopup->txtPrice->text(), "50");
     BackKey();
     EXPECT_FALSE(data->fuzzletDatas[static_cast<size_t>(2 - c.firstBuy)]->isUnlocked);
+  }
+}
+
+// The diamond once sat over the "20" of the slot's price.
+TEST_F(SlotTest, TheSlotPriceDrawsBesideItsDiamondAtAnyLength) {
+  Renderer& renderer = engine.Service<Renderer>();
+  renderer.LoadAssets(FUZZLET_ASSET_DIR);
+  FuzzletSlotPopups::ShowPopupUnlockFuzzlet(engine, 2);
+  Seconds(1);
+  GameObject* diamond = nullptr;
+  for (Transform* c : unlockPopup->txtPrice->transform().parent()->children())
+    if (c->gameObject().name() == "Diamond") diamond = &c->gameObject();
+  ASSERT_NE(diamond, nullptr);
+  Rect icon = UiSystem::ScreenBounds(RectTransform::Of(*diamond));
+  Rect button = UiSystem::ScreenBounds(RectTransform::Of(unlockPopup->txtPrice->transform().parent()->gameObject()));
+  for (const char* price : {"20", "Free", "9999"}) {
+    SCOPED_TRACE(price);
+    auto ink = test::TextInk(renderer, *unlockPopup->txtPrice, price);
+    ASSERT_TRUE(ink);
+    EXPECT_GE(ink->x, icon.x + icon.w + 8) << "on the diamond";
+    EXPECT_LE(ink->x + ink->w, button.x + button.w);
   }
 }
 

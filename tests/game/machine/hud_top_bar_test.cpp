@@ -2,8 +2,14 @@
 // and the time texts of the HUD.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiSystem.h"
 #include "game/machine/PlayScreenRig.h"
+#include "support/TextInk.h"
 
 namespace fz {
 namespace {
@@ -74,6 +80,56 @@ TEST(HudTopBarTest, ANewCountTakesOverFromTheNumberShown) {
   rig.Seconds(0.6);
   EXPECT_EQ(rig.hud->txtGold->text(), "1500");
   EXPECT_NEAR(rig.hud->txtGold->transform().localScale().y, 1.0f, 1e-4f);
+}
+
+// Six digits of gold once ran over the coin icon. Every count up to the caps must draw
+// between its icon and the end of its bar (for gold, the shop button's place), whether it
+// fits at its own size or has to shrink.
+TEST(HudTopBarTest, EveryCountUpToTheCapDrawsInsideItsBarBesideItsIcon) {
+  PlayScreenRig rig;
+  rig.data().SetGold(DataManager::MAX_GOLD);
+  rig.data().SetDiamond(DataManager::MAX_DIAMOND);
+  rig.Open();
+  ASSERT_EQ(rig.hud->txtGold->text(), "999999");
+  ASSERT_EQ(rig.hud->txtDiamond->text(), "9999");
+  Renderer& renderer = rig.engine.Service<Renderer>();
+  auto bounds = [&](const std::string& name) {
+    GameObject* o = rig.engine.Find(name);
+    EXPECT_NE(o, nullptr) << name;
+    return o ? UiSystem::ScreenBounds(RectTransform::Of(*o)) : Rect{};
+  };
+  struct Counter {
+    Text* text;
+    const char* bar;
+    const char* icon;
+    const char* endsBefore;  // null: the bar's own end
+    std::vector<std::string> counts;
+  };
+  const Counter counters[] = {
+      {rig.hud->txtGold, "goldBar", "iconGold", "goldBar/btnGold", {"0", "99999", "999999"}},
+      {rig.hud->txtDiamond, "diamondBar", "iconDiamond", nullptr, {"0", "999", "9999"}},
+  };
+  for (const Counter& c : counters) {
+    Rect bar = bounds(c.bar), icon = bounds(c.icon);
+    float right = bar.x + bar.w;
+    if (c.endsBefore) {
+      GameObject* button = nullptr;
+      for (GameObject* o : rig.engine.objects())
+        if (o->path().ends_with(c.endsBefore)) button = o;
+      ASSERT_NE(button, nullptr) << c.endsBefore;
+      right = UiSystem::ScreenBounds(RectTransform::Of(*button)).x;
+    }
+    for (const std::string& count : c.counts) {
+      SCOPED_TRACE(std::string(c.bar) + " " + count);
+      auto ink = test::TextInk(renderer, *c.text, count);
+      ASSERT_TRUE(ink) << "the count drew nothing";
+      const float x0 = ink->x, x1 = ink->x + ink->w - 1, y0 = ink->y, y1 = ink->y + ink->h - 1;
+      EXPECT_GE(x0, icon.x + icon.w) << "over the icon";
+      EXPECT_LT(x1, right) << "past the end of the bar";
+      EXPECT_GE(y0, bar.y);
+      EXPECT_LT(y1, bar.y + bar.h);
+    }
+  }
 }
 
 TEST(HudTopBarTest, TimeTextsKeepTheirForms) {

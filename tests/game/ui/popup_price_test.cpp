@@ -2,11 +2,17 @@
 // money is short (the dialog never takes the price), the video button and the countdown.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +23,7 @@
 #include "game/ui/PopupNoticeWithPriceController.h"
 #include "game/ui/PopupRig.h"
 #include "game/ui/SharedPopups.h"
+#include "support/TextInk.h"
 
 namespace fz {
 namespace {
@@ -103,6 +110,88 @@ TEST_F(PriceTest, ThePriceIsWhiteOnlyWhenThePlayerCanPay) {
     Priced(c.price, c.currency);
     EXPECT_EQ(dialog->txtPrice->color(), c.white ? Color::White() : Constraints::NOT_ENOUGH_MONEY_COLOR);
     EXPECT_EQ(dialog->imgCurrency->sprite(), c.icon);
+  }
+}
+
+// WCAG relative luminance of an 8-bit sRGB pixel, and the contrast ratio of two.
+double Luminance(const uint8_t* p) {
+  auto lin = [](uint8_t v) {
+    double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(p[0]) + 0.7152 * lin(p[1]) + 0.0722 * lin(p[2]);
+}
+double Contrast(const uint8_t* a, const uint8_t* b) {
+  double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A price the player cannot pay is orange on an orange button (about 1.3 : 1). Whatever its
+// colour, every stroke of the price must be framed by pixels that stand out from the
+// button by at least 3 : 1, so the figure reads on every button.
+TEST_F(PriceTest, EveryPriceIsFramedByPixelsThatStandOutFromItsButton) {
+  engine.Service<Renderer>().LoadAssets(FUZZLET_ASSET_DIR);
+  struct Case {
+    const char* name;
+    int gold, diamonds;
+    Currency currency;
+  };
+  const Case cases[] = {
+      {"gold, affordable (white)", 999, 0, Currency::Gold},
+      {"gold, short (orange)", 0, 0, Currency::Gold},
+      {"diamonds, short (orange)", 0, 0, Currency::Diamond},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data().SetGold(c.gold);
+    data().SetDiamond(c.diamonds);
+    Priced(250, c.currency);
+    Seconds(1);  // the popup has popped in
+    Rect box = UiSystem::ScreenBounds(RectTransform::Of(dialog->txtPrice->gameObject()));
+    const std::string price = dialog->txtPrice->text();
+    dialog->txtPrice->SetText("");
+    auto button = engine.Service<Renderer>().RenderImage(1080, 1920);
+    dialog->txtPrice->SetText(price);
+    auto shown = engine.Service<Renderer>().RenderImage(1080, 1920);
+    ASSERT_TRUE(button && shown);
+    int runs = 0, framed = 0;
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.h); ++y) {
+      int start = -1;
+      for (int x = static_cast<int>(box.x); x <= static_cast<int>(box.x + box.w); ++x) {
+        bool inked = x < static_cast<int>(box.x + box.w) && std::memcmp(button->At(x, y), shown->At(x, y), 3) != 0;
+        if (inked && start < 0) start = x;
+        if (inked || start < 0) continue;
+        // A run of the price's pixels on this row: each end must reach 3 : 1 within 3 px.
+        auto standsOut = [&](int from, int step) {
+          for (int i = 0; i < 3 && from + i * step >= start && from + i * step < x; ++i)
+            if (Contrast(shown->At(from + i * step, y), button->At(from + i * step, y)) >= 3.0) return true;
+          return false;
+        };
+        ++runs;
+        if (standsOut(start, 1) && standsOut(x - 1, -1)) ++framed;
+        start = -1;
+      }
+    }
+    ASSERT_GT(runs, 20) << "the price drew almost nothing";
+    EXPECT_GE(framed, runs * 95 / 100) << framed << " of " << runs << " strokes are framed";
+  }
+}
+
+// A price of any length draws on its button beside the currency icon, never over it.
+TEST_F(PriceTest, ThePriceDrawsBesideItsCurrencyIconAtAnyLength) {
+  Renderer& renderer = engine.Service<Renderer>();
+  renderer.LoadAssets(FUZZLET_ASSET_DIR);
+  data().SetDiamond(0);
+  Priced(20, Currency::Diamond);
+  Seconds(1);
+  Rect icon = UiSystem::ScreenBounds(RectTransform::Of(dialog->imgCurrency->gameObject()));
+  Rect button = UiSystem::ScreenBounds(RectTransform::Of(dialog->btnSubmit->gameObject()));
+  for (const char* price : {"20", "250", "99999"}) {
+    SCOPED_TRACE(price);
+    auto ink = test::TextInk(renderer, *dialog->txtPrice, price);
+    ASSERT_TRUE(ink);
+    EXPECT_GE(ink->x, icon.x + icon.w + 8) << "on the icon";
+    EXPECT_LE(ink->x + ink->w, button.x + button.w);
   }
 }
 
