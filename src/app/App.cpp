@@ -55,7 +55,7 @@ int App::Run(const Options& o) {
     return 0;
   }
   if (o.man) {
-    fmt::print("{}", ManPage::FromUsage(CommandLine::Usage(), FUZZLET_VERSION));
+    Log::Print(stdout, ManPage::FromUsage(CommandLine::Usage(), FUZZLET_VERSION));
     return 0;
   }
   if (o.version) {
@@ -87,10 +87,11 @@ int App::Run(const Options& o) {
   if (auto found = Paths::FindAssetDir(Paths::ProcessEnv, &looked)) {
     paths.assetDir = *found;
   } else {
-    fmt::print(stderr, "fuzzlet: the game's data (art, sounds, catalog) is not installed; looked for {} in:\n",
-               Paths::kAssetMarker);
-    for (const std::string& dir : looked) fmt::print(stderr, "  {}\n", dir);
-    fmt::print(stderr, "Install the game (cmake --install), or set FUZZLET_ASSETS to the folder of its data.\n");
+    std::string where;
+    for (const std::string& dir : looked) where += "  " + dir + "\n";
+    Log::Print(stderr, fmt::format("fuzzlet: the game's data (art, sounds, catalog) is not installed; looked for {} in:\n{}"
+                                   "Install the game (cmake --install), or set FUZZLET_ASSETS to the folder of its data.\n",
+                                   Paths::kAssetMarker, where));
     return 1;
   }
   std::string failed;
