@@ -38,7 +38,7 @@ struct MuteRun {
     audio->Clear();
     ui.engine().Service<SoundManager>().Play("buttonClick");
     ui.Frames(1);
-    return audio->entries().empty() ? -1 : audio->entries().back().audible;
+    return audio->entries().empty() ? -1 : audio->entries()[audio->entries().size() - 1].audible;
   }
   SettingsStore settings;
   test::UiTestScene ui;
@@ -83,7 +83,7 @@ TEST(SoundMuteKeyTest, UnmutingBringsBackTheVolumesSetMeanwhile) {
   EXPECT_EQ(run.Heard(), 0.0f);
   EXPECT_FLOAT_EQ(sound.GetCategoryVolume(SoundManager::kSfx), 0.25f);
   run.PressM();
-  EXPECT_FLOAT_EQ(run.Heard(), 0.25f * run.audio->entries().back().volume);
+  EXPECT_FLOAT_EQ(run.Heard(), 0.25f * run.audio->entries()[run.audio->entries().size() - 1].volume);
 }
 
 }  // namespace
