@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -49,13 +50,14 @@ bool WriteState(const std::string& file, const nlohmann::json& state) {
 }
 }  // namespace
 
-int App::Run(const Options& o) {
+int App::Run(const Options& given) {
+  Options o = given;
   if (o.help) {
-    Log::Print(stdout, CommandLine::Usage());
+    Log::Print(stdout, CommandLine::Usage() + CommandLine::ScriptHelp());
     return 0;
   }
   if (o.man) {
-    Log::Print(stdout, ManPage::FromUsage(CommandLine::Usage(), FUZZLET_VERSION));
+    Log::Print(stdout, ManPage::FromUsage(CommandLine::Usage() + CommandLine::ScriptHelp(), FUZZLET_VERSION));
     return 0;
   }
   if (o.version) {
@@ -66,7 +68,9 @@ int App::Run(const Options& o) {
     Log::Print(stderr, "fuzzlet: --script runs headless: add --headless\n");
     return 2;
   }
+  Paths paths = Paths::Resolve(o.dataDir);
   std::vector<ScriptLine> script;
+  std::string scriptDir;
   if (o.script) {
     auto text = Files::Read(*o.script);
     if (!text) {
@@ -74,15 +78,16 @@ int App::Run(const Options& o) {
       return 2;
     }
     std::string why;
-    auto parsed = Script::Parse(*text, &why);
-    if (!parsed) {
+    auto parsed = Script::Parse(*text, &why, {{"DATA_DIR", paths.dataDir}});
+    if (!parsed || !CommandLine::ApplyScriptArgs(&o, Script::Args(*text), &why)) {
       Log::Print(stderr, fmt::format("fuzzlet: {}\n", why));
       return 2;
     }
     script = std::move(*parsed);
+    std::error_code ec;
+    scriptDir = std::filesystem::absolute(*o.script, ec).parent_path().string();
   }
 
-  Paths paths = Paths::Resolve(o.dataDir);
   std::vector<std::string> looked;
   if (auto found = Paths::FindAssetDir(Paths::ProcessEnv, &looked)) {
     paths.assetDir = *found;
@@ -170,7 +175,8 @@ int App::Run(const Options& o) {
 
   Game::Install(engine, paths, window ? nullptr : &manual);
   SoundMuteKey::Install(engine, platform.settings());
-  GameStateKeys::Add(host, engine);
+  GameStateKeys::Add(host, engine, paths.assetDir);
+  host.dataDir = paths.dataDir;
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     Log::Print(stderr, fmt::format("fuzzlet: there is no scene '{}'\n", first));
@@ -183,6 +189,7 @@ int App::Run(const Options& o) {
   if (o.script) {
     std::string message;
     ScriptRunner runner(host);
+    runner.SetBaseDir(scriptDir);
     code = runner.Run(script, &message);
     if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
   } else {
@@ -214,6 +221,11 @@ int App::Run(const Options& o) {
   }
   if (window) window->SavePlacement(platform.settings());
   engine.Shutdown();
+  // After the game's own last save, so that the next start reads this one.
+  if (std::string why; !host.FlushPendingSave(&why)) {
+    Log::Print(stderr, fmt::format("fuzzlet: write-save: {}\n", why));
+    code = code ? code : 1;
+  }
   Log::Info("quit after {} frames", engine.time().frameCount());
   return code;
 }

@@ -8,7 +8,7 @@ namespace {
 
 // Every option of --help is an entry of the page, with its argument in italics.
 TEST(ManPageTest, EveryHelpOptionIsAnEntry) {
-  std::string page = ManPage::FromUsage(CommandLine::Usage(), "1.2.3");
+  std::string page = ManPage::FromUsage(CommandLine::Usage() + CommandLine::ScriptHelp(), "1.2.3");
   EXPECT_EQ(page.rfind(".TH FUZZLET 6 ", 0), 0u) << page;
   EXPECT_NE(page.find("\"fuzzlet 1.2.3\""), std::string::npos);
   const char* entries[] = {".TP\n.B \\-\\-headless\n", ".TP\n.BI \"\\-\\-data\\-dir \" DIR\n",
@@ -16,7 +16,7 @@ TEST(ManPageTest, EveryHelpOptionIsAnEntry) {
                            ".TP\n.B \\-\\-help\n", ".TP\n.B \\-\\-man\n"};
   for (const char* e : entries) EXPECT_NE(page.find(e), std::string::npos) << e << "\n" << page;
   EXPECT_EQ(page.find("Usage:"), std::string::npos) << "the usage line is the synopsis";
-  EXPECT_NE(page.find(".nf\nframes N | wait S"), std::string::npos) << "indented text keeps its lines";
+  EXPECT_NE(page.find(".nf\nframes 10 "), std::string::npos) << "indented text keeps its lines";
 }
 
 TEST(ManPageTest, TextIsEscapedForRoff) {

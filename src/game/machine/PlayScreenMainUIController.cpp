@@ -130,7 +130,9 @@ void PlayScreenMainUIController::OnDestroy() {
 void PlayScreenMainUIController::OnEnable() {
   Handle<PlayScreenMainUIController> self(this);
   missionListener_ = MissionData::onMissionCompleted().Add([self] {
-    if (self) self->RefreshButtons();
+    if (!self) return;
+    self->RefreshButtons();
+    self->ShowMissionCompletedNotice();
   });
 }
 
@@ -243,6 +245,16 @@ void PlayScreenMainUIController::RefreshButtons() {
       if (buttons_[i] && &buttons_[i]->gameObject() == b) wired = Wired(static_cast<Popup>(i));
     ShowIf(b, isButtonsShowed && wired);
   }
+}
+
+void PlayScreenMainUIController::ShowMissionCompletedNotice() {
+  if (!Wired(Popup::Mission)) return;
+  // Over the button that leads to the missions: its own when the menu is open, else the menu's.
+  Button* mission = buttons_[static_cast<size_t>(Popup::Mission)];
+  Button* near = isButtonsShowed && mission ? mission : btnShowMenu;
+  if (!near) return;
+  engine().Service<CreaturePorts>().flights->ShowTextEffect(kMissionDoneTitle, kMissionDoneText,
+                                                            near->transform().position() + Vec3{0, 1.2f, 0});
 }
 
 void PlayScreenMainUIController::OnShowMenuClick() {
