@@ -293,7 +293,9 @@ void PlayScreenMainUIController::SetPopupOpener(Popup popup, PopupOpener open) {
     for (GameObject* b : hiddenButtons) inMenu = inMenu || b == &buttons_[i]->gameObject();
     ShowIf(&buttons_[i]->gameObject(), Wired(popup) && (!inMenu || isButtonsShowed));
   }
-  RefreshButtons();
+  // Wired while the scene is built: the badges wait for the start, so the player's data is
+  // not read before the catalog is there (a play screen reached straight from the command line).
+  if (DataManager::HasInstance()) RefreshButtons();
 }
 
 bool PlayScreenMainUIController::HasPopupOpener(Popup popup) const { return Wired(popup); }
