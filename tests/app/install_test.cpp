@@ -12,6 +12,9 @@ namespace {
 using test::RunShell;
 using test::ShellQuote;
 
+// The runs below clear FUZZLET_ASSETS, which another test of this program may have set: the
+// game must find its data by itself.
+
 bool Have(const char* program) { return RunShell(std::string("command -v ") + program + " >/dev/null").code == 0; }
 
 // The build installed into a fresh prefix has everything a desktop expects, and the game run
@@ -43,7 +46,7 @@ TEST(InstallTest, TheInstalledGameRunsFromAnotherDirectory) {
             "until scene == \"StoryScreen\" 10\n"
             "frames 30\n"
             "expect scene == \"StoryScreen\"\n");
-  auto run = RunShell("cd / && " + ShellQuote(prefix + "/bin/fuzzlet") + " --headless --data-dir " +
+  auto run = RunShell("cd / && env -u FUZZLET_ASSETS " + ShellQuote(prefix + "/bin/fuzzlet") + " --headless --data-dir " +
                       ShellQuote(dir.File("data")) + " --script " + ShellQuote(dir.File("short.fzs")));
   EXPECT_EQ(run.code, 0) << run.out;
   EXPECT_EQ(run.out.find("[warning]"), std::string::npos) << run.out;
@@ -70,7 +73,7 @@ TEST(InstallTest, WithoutItsDataTheGameSaysWhereItLookedAndFails) {
   ASSERT_EQ(RunShell("cp " + ShellQuote(FUZZLET_BINARY) + " " + ShellQuote(dir.File("lonely/bin/fuzzlet"))).code, 0);
   std::string game = ShellQuote(dir.File("lonely/bin/fuzzlet")) + " --headless --frames 5 --data-dir " +
                      ShellQuote(dir.File("data"));
-  auto r = RunShell("cd / && " + game);
+  auto r = RunShell("cd / && env -u FUZZLET_ASSETS " + game);
   EXPECT_EQ(r.code, 1) << r.out;
   EXPECT_NE(r.out.find("not installed"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(dir.File("lonely/bin/assets")), std::string::npos) << r.out;
