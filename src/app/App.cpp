@@ -7,11 +7,15 @@
 #include <memory>
 
 #include "app/AppHost.h"
+#include "app/AppSession.h"
 #include "app/GameStateKeys.h"
 #include "app/ManPage.h"
 #include "app/UiDemoScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/SessionRecorder.h"
+#include "app/SessionRecording.h"
+#include "app/StateHash.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -21,6 +25,7 @@
 #include "engine/core/ManualTimeSource.h"
 #include "engine/core/SteadyTimeSource.h"
 #include "engine/io/Files.h"
+#include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
@@ -31,6 +36,7 @@
 #include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
+#include "platform/DateTime.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
 #include "platform/VideoAdsPlatform.h"
@@ -38,7 +44,6 @@
 namespace fz {
 
 namespace {
-constexpr double kHeadlessFrame = 1.0 / 60.0;
 // This run's log and the four before it, each at most 1 MiB.
 constexpr int kLogFilesKept = 5;
 constexpr long kLogFileBytes = 1 << 20;
@@ -67,6 +72,28 @@ int App::Run(const Options& given) {
   if (o.script && !o.headless) {
     Log::Print(stderr, "fuzzlet: --script runs headless: add --headless\n");
     return 2;
+  }
+  // A replay starts as its recording did, headless, in a directory of its own.
+  std::optional<SessionRecording> replay;
+  std::unique_ptr<AppSession::TempDir> replayDir;
+  if (o.replay) {
+    auto text = Files::Read(*o.replay);
+    std::string why = "it cannot be read";
+    if (text) replay = SessionRecording::Parse(*text, FUZZLET_VERSION, &why);
+    if (!replay) {
+      Log::Print(stderr, fmt::format("fuzzlet: cannot replay {}: {}\n", *o.replay, why));
+      return 2;
+    }
+    replayDir = std::make_unique<AppSession::TempDir>();
+    if (replayDir->path().empty()) {
+      Log::Print(stderr, "fuzzlet: there is no temporary directory to replay in\n");
+      return 1;
+    }
+    o.headless = true;
+    o.seed = replay->start().seed;
+    o.scene = replay->start().scene;
+    o.ads = replay->start().ads;
+    o.dataDir = replayDir->path();
   }
   Paths paths = Paths::Resolve(o.dataDir);
   std::vector<ScriptLine> script;
@@ -126,17 +153,50 @@ int App::Run(const Options& given) {
     window->SetIcon(paths.assetDir + "/icons/fuzzlet-256.png");
   }
 
+  // Frames of exactly 1/60 s wherever a run must repeat: headless, and a recorded or bot run
+  // in a window (paced by the window's presenting).
+  bool fixedFrames = !window || o.record || o.bot;
   ManualTimeSource manual;
   SteadyTimeSource steady;
-  TimeSource& frameClock = window ? static_cast<TimeSource&>(steady) : manual;
+  TimeSource& frameClock = fixedFrames ? static_cast<TimeSource&>(manual) : steady;
   Engine engine(frameClock, o.seed);
   // In a window the desktop's own services; headless the quiet stand-ins, whose clock moves
-  // only when a script says so.
+  // only when a script says so. A window run that must repeat keeps the desktop's services
+  // but a clock that moves with its frames.
   PlatformServices& platform =
       window ? PlatformServices::InstallDesktop(engine, paths) : engine.Service<PlatformServices>();
+  if (window && fixedFrames) platform.PinClock();
   std::vector<ManualClock*> scriptClocks;
   if (platform.manualClock()) scriptClocks.push_back(platform.manualClock());
   AppHost host(engine, scriptClocks);
+  host.FollowFrames(replay ? replay->start().clockFollowsFrames : (window && fixedFrames) || o.bot);
+  std::string first = o.scene.value_or(Game::kFirstScene);
+  if (replay) {
+    std::string why;
+    platform.manualClock()->Set(*DateTime::Parse(replay->start().clock));
+    platform.settings().Assign(replay->start().settings, "the recording's settings");
+    if (!AppSession::PutFiles(replay->start(), paths.dataDir, &why)) {
+      Log::Print(stderr, fmt::format("fuzzlet: cannot replay {}: {}\n", *o.replay, why));
+      return 1;
+    }
+  }
+  std::unique_ptr<SessionRecorder> recorder;
+  SdlEventPump events;
+  if (o.record) {
+    SessionStart start{SessionRecording::kFormat, FUZZLET_VERSION, o.seed, first, o.ads,
+                       platform.clock().Now().ToString(), (window && fixedFrames) || o.bot,
+                       platform.settings().ToJson(), AppSession::DataFiles(paths.dataDir)};
+    std::string why;
+    recorder = SessionRecorder::Open(*o.record, start, &why);
+    if (!recorder) {
+      Log::Print(stderr, fmt::format("fuzzlet: {}\n", why));
+      return 1;
+    }
+    host.recorder = recorder.get();
+    engine.Service<Input>().SetListener([&host, r = recorder.get()](const InputEvent& e) { r->Input(host.frame(), e); });
+    events.onPause = [&host, r = recorder.get()](bool paused) { r->Pause(host.frame(), paused); };
+  }
+  if (window) host.beforeStep = [&events, &engine, &window] { events.Poll(engine, *window); };
 
   // Sound and animation data: the sound device in a window; headless, silence that keeps a
   // list of what was played for the state dump.
@@ -173,11 +233,10 @@ int App::Run(const Options& given) {
     PopupDemoScene::Register(engine);
   }
 
-  Game::Install(engine, paths, window ? nullptr : &manual);
+  Game::Install(engine, paths, fixedFrames ? &manual : nullptr);
   SoundMuteKey::Install(engine, platform.settings());
   GameStateKeys::Add(host, engine, paths.assetDir);
   host.dataDir = paths.dataDir;
-  std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     Log::Print(stderr, fmt::format("fuzzlet: there is no scene '{}'\n", first));
     return 2;
@@ -185,26 +244,46 @@ int App::Run(const Options& given) {
   engine.scenes().LoadSceneNow(first);
 
   int code = 0;
-  long long frame = 0;
   if (o.script) {
     std::string message;
     ScriptRunner runner(host);
     runner.SetBaseDir(scriptDir);
     code = runner.Run(script, &message);
     if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
+  } else if (o.bot) {
+    code = AppSession::RunBot(host, o.botMinutes, o.botLog);
+  } else if (replay) {
+    std::string why;
+    if (!AppSession::Replay(*replay, host, &why)) {
+      Log::Print(stderr, fmt::format("fuzzlet: {}: {}\n", *o.replay, why));
+      code = 1;
+    }
+  } else if (fixedFrames) {
+    while (!engine.quitRequested() && !(o.frames && host.frame() >= *o.frames)) host.StepFrame();
   } else {
-    SdlEventPump events;
+    long long frame = 0;
     while (!engine.quitRequested()) {
       if (o.frames && frame >= *o.frames) break;
-      if (window) {
-        events.Poll(engine, *window);
-        if (engine.quitRequested()) break;
-        engine.Tick();  // the renderer draws and presents in the frame's render phase
-      } else {
-        engine.Step(kHeadlessFrame);
-      }
+      events.Poll(engine, *window);
+      if (engine.quitRequested()) break;
+      engine.Tick();  // the renderer draws and presents in the frame's render phase
       ++frame;
     }
+  }
+  // The final state of a recorded or replayed session, before anything after the run.
+  if (recorder || replay) {
+    std::string hash = StateHash::Of(host.StateOf(StateHash::Keys()));
+    if (recorder) {
+      engine.Service<Input>().SetListener(nullptr);
+      events.onPause = nullptr;
+      host.recorder = nullptr;
+      if (!recorder->End(host.frame(), hash)) {
+        Log::Print(stderr, fmt::format("fuzzlet: the recording {} could not be written whole\n", *o.record));
+        code = code ? code : 1;
+      }
+      Log::Print(stdout, fmt::format("recorded {} frames to {}; final state hash {}\n", host.frame(), *o.record, hash));
+    }
+    if (replay) code = AppSession::ReportReplay(*replay, *o.replay, host.frame(), hash, code);
   }
   if (o.screenshot) {
     std::string why;

@@ -5,6 +5,7 @@
 
 #include "app/AppHost.h"
 #include "app/JsonPath.h"
+#include "app/StateCreatures.h"
 #include "app/StateObjects.h"
 #include "app/StatePopups.h"
 #include "engine/anim/Animator.h"
@@ -20,6 +21,7 @@
 #include "game/machine/PSGameManager.h"
 #include "game/services/AdsState.h"
 #include "game/core/MessageBus.h"
+#include "game/core/PressBackKeyController.h"
 #include "game/core/SceneLoader.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/PlatformServices.h"
@@ -181,6 +183,13 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("prizes", [] { return MachineState::Prizes(); });
   dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });
   dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
+  dump.Add("creatures", [] { return StateCreatures::Describe(); });
+  // How many screens and popups hold the back key now: it changes whenever one opens or
+  // closes, and costs nothing to read.
+  dump.Add("backKeys", [] {
+    PressBackKeyController* keys = PressBackKeyController::instance();
+    return keys ? keys->onKeyBackClicked.size() : size_t{0};
+  });
 }
 
 }  // namespace fz

@@ -3,6 +3,7 @@
 // file ("settings.json" in the config directory). Values change in memory; Flush writes
 // them durably. A file that cannot be read gives a warning and defaults, and is set aside.
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
 
@@ -27,6 +28,11 @@ class SettingsStore {
   bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
   void DeleteKey(const std::string& key) { values_.erase(key); }
   void DeleteAll() { values_.clear(); }
+
+  // Every value as the file holds them; Assign replaces them all (unusable values are
+  // skipped with a warning naming where they came from).
+  nlohmann::json ToJson() const;
+  void Assign(const nlohmann::json& values, const std::string& from);
 
  private:
   std::string path_;

@@ -6,6 +6,7 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Layouts.h"
 #include "game/core/CorePorts.h"
+#include "game/core/MessageBus.h"
 #include "game/scenes/ForwardScreenController.h"
 #include "game/scenes/StartupScenes.h"
 #include "game/data/DataManager.h"
@@ -27,6 +28,9 @@ void Game::Install(Engine& engine, const Paths& paths, const TimeSource* stopwat
   auto& platform = engine.Service<PlatformServices>();
   DataManager::SetUp(paths, platform.clock(), platform.deviceClock(), engine.random(), platform.settings(),
                      stopwatch);
+  // The bus's delivery budget too: on the frame clock no message waits for a slow frame, so a
+  // run delivers the same messages in the same frames however fast the machine is.
+  if (stopwatch) MessageBus::SetDefaultRealtimeSource(stopwatch);
   engine.Service<CorePorts>().data = &engine.Service<DataPortHolder>().port;
   RegisterScenes(engine, paths.assetDir);
 }
