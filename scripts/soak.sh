@@ -20,7 +20,12 @@ keep() {
 }
 trap keep EXIT
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1}
+# The sanitizer's own bookkeeping grows with the run and never shrinks: freed blocks wait in
+# a quarantine (256 MiB unless told), and the stack of every allocation and free is kept for
+# its reports. A 16 MiB quarantine fills within the first minutes and two frames of those
+# stacks stop the rest, so what the resident memory shows is the game's own; a report still
+# shows the whole stack of the faulty access (run again with more to see the allocation's).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:quarantine_size_mb=16:malloc_context_size=2}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 rss() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
@@ -39,6 +44,7 @@ while kill -0 "$pid" 2>/dev/null; do
   if [ "$n" -gt "$seen" ]; then
     seen=$n last=$now
     [ -z "$rssFirst" ] && [ -n "$r" ] && rssFirst=$r
+    echo "$n ${r:-?}" >>"$dir/rss.txt"
   elif [ $((now - last)) -gt "$hang" ]; then
     hung=1
     kill -9 "$pid" 2>/dev/null

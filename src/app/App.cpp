@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "app/AppHost.h"
 #include "app/AppSession.h"
@@ -154,7 +157,7 @@ int App::Run(const Options& given) {
   }
 
   // Frames of exactly 1/60 s wherever a run must repeat: headless, and a recorded or bot run
-  // in a window (paced by the window's presenting).
+  // in a window (paced to 60 a second of real time below).
   bool fixedFrames = !window || o.record || o.bot;
   ManualTimeSource manual;
   SteadyTimeSource steady;
@@ -196,7 +199,17 @@ int App::Run(const Options& given) {
     engine.Service<Input>().SetListener([&host, r = recorder.get()](const InputEvent& e) { r->Input(host.frame(), e); });
     events.onPause = [&host, r = recorder.get()](bool paused) { r->Pause(host.frame(), paused); };
   }
-  if (window) host.beforeStep = [&events, &engine, &window] { events.Poll(engine, *window); };
+  // Fixed frames in the window keep to 60 a second of real time, whatever the screen's
+  // refresh; a frame that comes late is not made up for.
+  auto due = std::chrono::steady_clock::now();
+  if (window)
+    host.beforeStep = [&events, &engine, &window, &due] {
+      constexpr auto kFrame = std::chrono::microseconds(16667);
+      auto now = std::chrono::steady_clock::now();
+      due = std::max(due + kFrame, now - kFrame);
+      if (due > now) std::this_thread::sleep_until(due);
+      events.Poll(engine, *window);
+    };
 
   // Sound and animation data: the sound device in a window; headless, silence that keeps a
   // list of what was played for the state dump.

@@ -29,6 +29,7 @@ struct BotMemory {
   double lastVideo = -1e9;  // bot seconds
   double lastMissionLook = -1e9;
   double lastSpinLook = -1e9;
+  double lastSlotLook = -1e9;
   // The replace step opened for the creature in the catch popup: fight or release it.
   bool noRoom = false;
   bool noFighter = false;
@@ -39,6 +40,10 @@ struct BotMemory {
   int emptyGrabs = 0;
   // Evolutions tried, by creature id, with the stones owned then: tried again with more.
   std::map<int, int> evolveTried;
+  // A slot tapped for its evolution (its creature's id) that the next look finds without the
+  // popup; by creature, the tutorial stage in which a tap opened nothing (tried again after).
+  int evolveAsked = 0;
+  std::map<int, int> evolveRefused;
   bool evolving = false;  // stones were put in and the evolution pressed
   // The battle under way: the fighter's slot (-1 when none).
   int fighterSlot = -1;

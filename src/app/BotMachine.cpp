@@ -110,8 +110,20 @@ BotResult AimAndGrab(BotContext& bot, const BotView& view, float x) {
   return BotResult::Acted;
 }
 
+int TutorialStage(const BotView& view) {
+  const nlohmann::json& data = Part(view, "data");
+  return data.is_object() ? data.value("tutorialStage", 0) : 0;
+}
+
 // A slot creature at its highest level with stones enough for it, not tried with these.
 BotResult TryEvolve(BotContext& bot, const BotView& view) {
+  BotMemory& m = bot.memory();
+  if (m.evolveAsked) {
+    // The tap opened nothing (the tutorial holds the slots): not again in this stage.
+    m.evolveRefused[m.evolveAsked] = TutorialStage(view);
+    bot.Note(fmt::format("a tap on the slot opened no evolution (tutorial stage {})", TutorialStage(view)));
+    m.evolveAsked = 0;
+  }
   auto stones = BotRoutines::Stones(view);
   int total = 0;
   for (auto& s : stones) total += s.second;
@@ -120,6 +132,8 @@ BotResult TryEvolve(BotContext& bot, const BotView& view) {
     if (c.value("level", 0) < c.value("maxLevel", 1)) continue;
     if (!BotRoutines::EnoughStones(stones, c.value("stonesNeeded", 0))) continue;
     int id = c.value("id", 0);
+    if (auto refused = m.evolveRefused.find(id); refused != m.evolveRefused.end() && refused->second == TutorialStage(view))
+      continue;
     auto tried = bot.memory().evolveTried.find(id);
     if (tried != bot.memory().evolveTried.end() && tried->second >= total) continue;
     bot.memory().evolveTried[id] = total;
@@ -128,6 +142,7 @@ BotResult TryEvolve(BotContext& bot, const BotView& view) {
     if (!o || !o->contains("rect")) continue;
     const auto& r = (*o)["rect"];
     bot.Note(fmt::format("opens the evolution of {} (level {})", c.value("name", "?"), c.value("level", 0)));
+    m.evolveAsked = id;
     return bot.Tap({r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2}, slot);
   }
   return BotResult::Waiting;
@@ -223,6 +238,12 @@ BotResult BotMachine::Play(BotContext& bot, const BotView& view, const BotScreen
   if (BotResult r = TryMenuChore(bot, view, "btnMissionAvalable", "btnMission", "btnMissionNoti", &m.lastMissionLook);
       r != BotResult::Waiting)
     return r;
+  // A locked slot: its price is looked at now and then (bought when the diamonds suffice).
+  if (bot.now() - m.lastSlotLook >= 300)
+    if (auto at = view.Button("btnUnlock")) {
+      m.lastSlotLook = bot.now();
+      return bot.Tap(*at, "btnUnlock");
+    }
   // Grabs that bring nothing up, again and again, leave only prizes out of reach.
   if (m.emptyGrabs < 3)
     if (auto x = Target(view, Wants(view))) return AimAndGrab(bot, view, *x);

@@ -206,6 +206,16 @@ BotResult BotRoutines::Notice(BotContext& bot, const BotView& view, const BotScr
   return BotTable::Press(bot, view, screen);
 }
 
+BotResult BotRoutines::UnlockSlot(BotContext& bot, const BotView& view, const BotScreen& screen) {
+  std::string path = view.PopupPath(screen.name);
+  const nlohmann::json* price = view.Object(path + "/Window/btnOk/txtPrice");
+  if (price && price->value("color", "") == "#FFFFFF") {
+    bot.Note("buys a new slot for " + price->value("text", "?") + " diamonds");
+    return TapIn(bot, view, screen, "btnOk");
+  }
+  return TapIn(bot, view, screen, "btnClose");
+}
+
 BotResult BotRoutines::PricedNotice(BotContext& bot, const BotView& view, const BotScreen& screen) {
   const nlohmann::json& shared = view.PopupDetails("price");
   bool affordable = shared.is_object() && shared.value("priceColor", "") == "white" && shared.value("submit", false);

@@ -5,7 +5,8 @@
 // advantage first), the evolution (three kinds of stones, the most plentiful, up to the
 // count needed, then evolve), missions (claim each reward), the spinner (the free spin,
 // a video spin now and then), priced dialogs (pay what it can, else watch, else cancel)
-// and the notice (acknowledged; a question answered by its words).
+// the notice (acknowledged; a question answered by its words) and a new slot (bought when
+// affordable).
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ class BotRoutines {
   // The shared notice: a message is acknowledged; a question is answered by its words (the
   // game is never quit), else with its first button.
   static BotResult Notice(BotContext& bot, const BotView& view, const BotScreen& screen);
+  // A new slot beside the machine: bought when its price shows affordable (white).
+  static BotResult UnlockSlot(BotContext& bot, const BotView& view, const BotScreen& screen);
 
   // Whether the player's data has a place for one more creature (an open slot, or with every
   // slot open a free cell of the bag).

@@ -21,7 +21,7 @@ const std::vector<BotScreen>& BotTable::Screens() {
       {"PopupCatch", {}, &BotRoutines::Catch},
       {"PopupRemove", {}, &BotRoutines::Remove},
       {"PopupRemoveConfirm", {"btnClose"}},
-      {"PopupUnlockFuzzletSlot", {"btnClose"}},
+      {"PopupUnlockFuzzletSlot", {}, &BotRoutines::UnlockSlot},
       {"PopupEvolve", {}, &BotRoutines::Evolve},
       {"PopupEvolveEffect", {}, &BotTable::Wait},
       {"PopupSelectFuzzletToBattle", {}, &BotRoutines::SelectFighter},

@@ -92,6 +92,7 @@ void PlayerBot::Noticed(const BotView& view) {
     auto seen = open_.find(p);
     open[p] = seen == open_.end() ? hands_.seconds() : seen->second;
     if (seen != open_.end()) continue;
+    if (p == "PopupEvolve") context_.memory().evolveAsked = 0;
     if (p == "PopupEvolveEffect") {
       ++c.evolutions;
       if (c.firstEvolution < 0) c.firstEvolution = hands_.seconds();
