@@ -11,6 +11,11 @@
 #include "game/data/DataManager.h"
 #include "game/scenes/DataManagerPort.h"
 #include "game/scenes/PlayScreenScene.h"
+#include "game/ui/DetailPanelController.h"
+#include "game/ui/Panel1Controller.h"
+#include "game/ui/Panel2Controller.h"
+#include "game/ui/Panel3Controller.h"
+#include "game/ui/PanelNavigationController.h"
 #include "platform/PlatformServices.h"
 
 namespace fz {
@@ -33,6 +38,11 @@ void Game::Install(Engine& engine, const Paths& paths, const TimeSource* stopwat
 
 void Game::RegisterUiControllers(Layouts& layouts) {
   layouts.RegisterController<ForwardScreenController>("ForwardScreenController");
+  layouts.RegisterController<PanelNavigationController>("PanelNavigationController");
+  layouts.RegisterController<Panel1Controller>("Panel1Controller");
+  layouts.RegisterController<Panel2Controller>("Panel2Controller");
+  layouts.RegisterController<Panel3Controller>("Panel3Controller");
+  layouts.RegisterController<DetailPanelController>("DetailPanelController");
 }
 
 void Game::RegisterScenes(Engine& engine, const std::string& assetDir) {
