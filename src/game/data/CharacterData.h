@@ -14,8 +14,9 @@ class CharacterData {
 
   void InitIfNeeded() {}
   // The first character: the catalog's character at this position becomes owned, seen and
-  // equipped. A position outside the catalog changes nothing (and says so in the log).
-  void InitCharacterAtIndex(int index, const DataContext& ctx = DataContext::Current());
+  // equipped. A position outside the catalog changes nothing (and says so in the log):
+  // false.
+  bool InitCharacterAtIndex(int index, const DataContext& ctx = DataContext::Current());
 };
 
 }  // namespace fz

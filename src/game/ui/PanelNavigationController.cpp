@@ -364,6 +364,9 @@ nlohmann::json PanelNavigationController::State() const {
 nlohmann::json PanelNavigationController::StateOfAll(Engine& engine) {
   nlohmann::json list = nlohmann::json::array();
   for (PanelNavigationController* nav : engine.FindObjectsOfType<PanelNavigationController>()) list.push_back(nav->State());
+  // The registry's order shifts as objects come and go: by path, for stable dumps.
+  std::stable_sort(list.begin(), list.end(),
+                   [](const nlohmann::json& a, const nlohmann::json& b) { return a["path"] < b["path"]; });
   return list;
 }
 
