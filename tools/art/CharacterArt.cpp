@@ -311,7 +311,7 @@ void Figure(cairo_t* cr, const CharacterSpec& s, double w, double h, bool dive =
   for (int side = -1; side <= 1; side += 2) {
     cairo_save(cr);
     cairo_translate(cr, cx + side * w * 0.2, bodyTop + h * 0.05);
-    cairo_rotate(cr, side * (dive ? -2.2 : -0.35));
+    cairo_rotate(cr, side * (dive ? -2.5 : -0.35));
     cairo_new_path(cr);
     RoundRect(cr, -w * 0.055, 0, w * 0.11, h * 0.2, w * 0.05);
     ShadeFill(cr, s.color, 0, h * 0.05, w * 0.2);

@@ -31,16 +31,16 @@ void CharacterSkyDiveScreenController::Awake() {
   for (GameObject* o : uIElements) o->SetActive(false);
   imgPointer->SetActive(false);
   SoundOnTouchDown::AddToButtons(gameObject());
-  goAnimator_ = btnGo->gameObject().GetComponent<Animator>();
-  if (!goAnimator_)
-    goAnimator_ = btnGo->gameObject().AddComponent<Animator>(
-        engine().Service<AnimatorSystem>().Controller("hud_press_button"));
   btnGo->onClick.AddListener([this] {
     if (waiting_) tapped_ = true;
   });
 }
 
 void CharacterSkyDiveScreenController::Start() {
+  goAnimator_ = btnGo->gameObject().GetComponent<Animator>();
+  if (!goAnimator_)
+    goAnimator_ = btnGo->gameObject().AddComponent<Animator>(
+        engine().Service<AnimatorSystem>().Controller("hud_press_button"));
   engine().Service<SoundManager>().PlayMusic(DataContext::Current().Catalog().soundCollection.BGMusic, 1, 0, false);
   CharacterSkyDiveController* character = characterSkyDiveController.get();
   if (!character) {

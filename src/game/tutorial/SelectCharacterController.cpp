@@ -28,7 +28,14 @@ void SelectCharacterController::BindWidgets(WidgetBinder& b) {
 
 void SelectCharacterController::Awake() {
   SoundOnTouchDown::AddToButtons(gameObject());
-  // Each card shows the catalog's character at its position.
+  toggleGirl->onValueChanged.AddListener([this](bool on) { OnToggleValueChanged(on); });
+  toggleBoy->onValueChanged.AddListener([this](bool on) { OnToggleValueChanged(on); });
+  btnOkay->onClick.AddListener([this] { OnOkayClicked(); });
+}
+
+// Each card shows the catalog's character at its position (the catalog is read once the
+// scene runs, not while its layout is built).
+void SelectCharacterController::Start() {
   const auto& characters = DataContext::Current().Catalog().characterInfos.characterInfos;
   auto show = [&](int index, Image* img, Text* txt) {
     if (index >= static_cast<int>(characters.size())) return;
@@ -37,9 +44,6 @@ void SelectCharacterController::Awake() {
   };
   show(kBoyIndex, imgBoy, txtBoy);
   show(kGirlIndex, imgGirl, txtGirl);
-  toggleGirl->onValueChanged.AddListener([this](bool on) { OnToggleValueChanged(on); });
-  toggleBoy->onValueChanged.AddListener([this](bool on) { OnToggleValueChanged(on); });
-  btnOkay->onClick.AddListener([this] { OnOkayClicked(); });
 }
 
 void SelectCharacterController::OnToggleValueChanged(bool) {

@@ -28,6 +28,7 @@ class SelectCharacterController : public PanelController, public LayoutBound {
 
   void BindWidgets(WidgetBinder& binder) override;
   void Awake() override;
+  void Start() override;
 
  private:
   Button* btnOkay = nullptr;
