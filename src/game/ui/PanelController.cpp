@@ -11,12 +11,6 @@
 
 namespace fz {
 
-namespace {
-void Run(const PanelController::Callback& fn) {
-  if (fn) fn();
-}
-}  // namespace
-
 void PanelController::PanelWillAppear() {
   if (presentedPanel) presentedPanel->PanelWillAppear();
   Run(onPanelWillAppear);

@@ -61,6 +61,9 @@ class PanelController : public Component {
   TweenHandle FadeGroup(PanelController& panel, float from, float to, float seconds, Ease ease, Callback done);
   // Makes panel a child of parent that fills it, drawn last, active.
   static void Attach(PanelController& panel, Transform& parent);
+  static void Run(const Callback& fn) {
+    if (fn) fn();
+  }
 
  private:
   CanvasGroup* group_ = nullptr;

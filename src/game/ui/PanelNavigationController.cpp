@@ -14,12 +14,6 @@
 
 namespace fz {
 
-namespace {
-void Run(const PanelController::Callback& fn) {
-  if (fn) fn();
-}
-}  // namespace
-
 // The mask is made as the navigator wakes, so that a push in the very first frame finds it.
 void PanelNavigationController::Awake() {
   GameObject* mask = engine().CreateGameObject("TransparentMask", &transform());
@@ -100,6 +94,14 @@ void PanelNavigationController::ShowMask(bool on) {
   if (!transparentMask) return;
   transparentMask->SetActive(on);
   if (on) transparentMask->transform().SetAsLastSibling();
+}
+
+void PanelNavigationController::EndSlide(PanelController* top, const Callback& callback) {
+  ShowMask(false);
+  for (TweenHandle& s : slides_) s.Kill();
+  slides_.clear();
+  Run(callback);
+  if (top) didMoveToPanelController.Invoke(*this, *top);
 }
 
 void PanelNavigationController::AddChildPanel(PanelController* panel) {
@@ -215,11 +217,7 @@ void PanelNavigationController::pushPanelController(PanelController* panel, bool
       out->gameObject().SetActive(false);
     }
     if (in) in->gameObject().SetActive(true);
-    ShowMask(false);
-    for (TweenHandle& s : slides_) s.Kill();
-    slides_.clear();
-    Run(callback);
-    if (in) didMoveToPanelController.Invoke(*this, *in);
+    EndSlide(in.get(), callback);
   };
   engine()
       .Service<TweenManager>()
@@ -273,12 +271,8 @@ void PanelNavigationController::PopPanelController(bool animated, Callback callb
     if (out) out->PanelDidDisappear();
     if (in) in->PanelDidAppear();
     RemoveChildPanel(out.get());
-    ShowMask(false);
     if (out) Discard(*out);
-    for (TweenHandle& s : slides_) s.Kill();
-    slides_.clear();
-    Run(callback);
-    if (in) didMoveToPanelController.Invoke(*this, *in);
+    EndSlide(in.get(), callback);
   };
   engine()
       .Service<TweenManager>()

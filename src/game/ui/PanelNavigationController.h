@@ -72,6 +72,8 @@ class PanelNavigationController : public PanelController {
   // Runs fn on the next frame, unless this navigator is gone by then.
   void OnNextFrame(Callback fn);
   bool RefuseWhileSliding(const char* what) const;
+  // The end of every animated move: the mask down, the slides stopped, the caller told.
+  void EndSlide(PanelController* top, const Callback& callback);
   void ShowMask(bool on);
   void Discard(PanelController& panel);
   void Compact();
