@@ -8,6 +8,7 @@
 #include "engine/ui/Layouts.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/scenes/PlayScreenCreatures.h"
+#include "game/scenes/PlayScreenEconomy.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"
@@ -94,6 +95,7 @@ void PlayScreenScene::Build(Scene& scene) {
     Log::Error("play screen: {}", mask.error);
   }
   PlayScreenCreatures::Install(*gm);
+  PlayScreenEconomy::Install(*gm);
 }
 
 }  // namespace fz

@@ -96,6 +96,8 @@ TEST(HudSideMenuTest, FeatureButtonsStayHiddenUntilWiredAndMenuButtonsOnlyShowUn
   PlayScreenRig rig;
   rig.Open();
   PlayScreenMainUIController& hud = *rig.hud;
+  // The features the screen wires already are taken off again: unwired, a button hides.
+  for (Popup p : AllPopups()) hud.SetPopupOpener(p, nullptr);
   for (Popup p : AllPopups()) EXPECT_FALSE(hud.ButtonOf(p)->gameObject().activeSelf()) << hud.ButtonName(p);
   EXPECT_TRUE(hud.btnShowMenu->gameObject().activeSelf());
   EXPECT_FALSE(hud.btnHideMenu->gameObject().activeSelf());
