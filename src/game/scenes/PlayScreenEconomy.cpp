@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Layouts.h"
 #include "game/core/CorePorts.h"
+#include "game/economy/PopupBagController.h"
+#include "game/economy/PopupBagShopStoneController.h"
 #include "game/economy/PopupShopController.h"
 #include "game/machine/PSGameManager.h"
 #include "game/machine/PlayScreenMainUIController.h"
@@ -31,9 +33,25 @@ PlayScreenEconomy* PlayScreenEconomy::Install(PSGameManager& manager) {
   Engine& e = manager.engine();
   Layouts& layouts = e.Service<Layouts>();
   BuildPopup<PopupShopController>(layouts, PopupShopController::kLayout);
+  auto* stoneShop = BuildPopup<PopupBagShopStoneController>(layouts, PopupBagShopStoneController::kLayout);
+  auto* bag = BuildPopup<PopupBagController>(layouts, PopupBagController::kLayout);
+  if (stoneShop && bag) {
+    stoneShop->popupBagController = bag;
+    bag->popupBagShopStoneController = stoneShop;
+  }
   if (PlayScreenMainUIController* hud = manager.uiController.get()) {
     Handle<PlayScreenEconomy> h(self);
     using Popup = PlayScreenMainUIController::Popup;
+    if (stoneShop && bag) {
+      Handle<PopupBagShopStoneController> shop(stoneShop);
+      Handle<PopupBagController> stones(bag);
+      hud->SetPopupOpener(Popup::StoneShop, [shop, stones](std::function<void()> onClosed) {
+        if (!shop) return;
+        if (stones) stones->onSelectedStone = nullptr;
+        shop->Show(true);
+        shop->onClosed = std::move(onClosed);
+      });
+    }
     hud->SetPopupOpener(Popup::ShopGold, [h](std::function<void()> onClosed) {
       if (h) h->openPlayScreenShop(CorePorts::kShopTabGold, std::move(onClosed));
     });
