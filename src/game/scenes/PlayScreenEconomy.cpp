@@ -10,6 +10,9 @@
 #include "game/core/CorePorts.h"
 #include "game/economy/PopupBagController.h"
 #include "game/economy/PopupBagShopStoneController.h"
+#include "game/economy/PopupCharacterController.h"
+#include "game/economy/PopupCharacterGachaRewardController.h"
+#include "game/economy/PopupCharacterTabGachaController.h"
 #include "game/economy/PopupShopController.h"
 #include "game/machine/PSGameManager.h"
 #include "game/machine/PlayScreenMainUIController.h"
@@ -39,6 +42,9 @@ PlayScreenEconomy* PlayScreenEconomy::Install(PSGameManager& manager) {
     stoneShop->popupBagController = bag;
     bag->popupBagShopStoneController = stoneShop;
   }
+  auto* characters = BuildPopup<PopupCharacterController>(layouts, PopupCharacterController::kLayout);
+  auto* result = BuildPopup<PopupCharacterGachaRewardController>(layouts, PopupCharacterGachaRewardController::kLayout);
+  if (characters && characters->gachaController) characters->gachaController->popupReward = result;
   if (PlayScreenMainUIController* hud = manager.uiController.get()) {
     Handle<PlayScreenEconomy> h(self);
     using Popup = PlayScreenMainUIController::Popup;
@@ -50,6 +56,14 @@ PlayScreenEconomy* PlayScreenEconomy::Install(PSGameManager& manager) {
         if (stones) stones->onSelectedStone = nullptr;
         shop->Show(true);
         shop->onClosed = std::move(onClosed);
+      });
+    }
+    if (characters) {
+      Handle<PopupCharacterController> popup(characters);
+      hud->SetPopupOpener(Popup::Character, [popup](std::function<void()> onClosed) {
+        if (!popup) return;
+        popup->Show();
+        popup->onClosed = std::move(onClosed);
       });
     }
     hud->SetPopupOpener(Popup::ShopGold, [h](std::function<void()> onClosed) {
