@@ -163,5 +163,28 @@ TEST(CoinShopTest, NotEnoughDiamondsAnywhereOpensTheDiamondTabAboveThePricedDial
   EXPECT_EQ(dialog->txtPrice->color(), Color::White());
 }
 
+// Feature popups draw under the reward and gift popups they open and under the notices; the
+// coin shop, which opens from a priced dialog, above that dialog.
+TEST(CoinShopTest, LayersOfTheShopsAndCharacters) {
+  ShopRig rig;
+  auto order = [&](const char* name) {
+    for (GameObject* g : rig.engine.objects())
+      if (g->name() == name && g->GetComponent<Canvas>()) return g->GetComponent<Canvas>()->sortingOrder();
+    ADD_FAILURE() << "no popup " << name;
+    return 0;
+  };
+  const int reward = order("PopupReward"), gift = order("PopupRewardSpecial"), notice = order("PopupNotice"),
+            price = order("PopupNoticeWithPrice");
+  for (const char* feature : {"PopupBagShopStone", "PopupBag", "PopupCharacter"}) {
+    SCOPED_TRACE(feature);
+    EXPECT_LT(order(feature), reward);
+    EXPECT_LT(order(feature), gift);
+    EXPECT_LT(order(feature), notice);
+  }
+  EXPECT_GT(order("PopupCharacterGachaReward"), order("PopupCharacter"));
+  EXPECT_GT(order("PopupShop"), price);
+  EXPECT_LT(order("PopupShop"), notice);
+}
+
 }  // namespace
 }  // namespace fz
