@@ -45,28 +45,28 @@ bool WriteState(const std::string& file, const nlohmann::json& state) {
 
 int App::Run(const Options& o) {
   if (o.help) {
-    fmt::print("{}", CommandLine::Usage());
+    Log::Print(stdout, CommandLine::Usage());
     return 0;
   }
   if (o.version) {
-    fmt::print("fuzzlet {}\n", FUZZLET_VERSION);
+    Log::Print(stdout, fmt::format("fuzzlet {}\n", FUZZLET_VERSION));
     return 0;
   }
   if (o.script && !o.headless) {
-    fmt::print(stderr, "fuzzlet: --script runs headless: add --headless\n");
+    Log::Print(stderr, "fuzzlet: --script runs headless: add --headless\n");
     return 2;
   }
   std::vector<ScriptLine> script;
   if (o.script) {
     auto text = Files::Read(*o.script);
     if (!text) {
-      fmt::print(stderr, "fuzzlet: cannot read the script {}\n", *o.script);
+      Log::Print(stderr, fmt::format("fuzzlet: cannot read the script {}\n", *o.script));
       return 2;
     }
     std::string why;
     auto parsed = Script::Parse(*text, &why);
     if (!parsed) {
-      fmt::print(stderr, "fuzzlet: {}\n", why);
+      Log::Print(stderr, fmt::format("fuzzlet: {}\n", why));
       return 2;
     }
     script = std::move(*parsed);
@@ -75,7 +75,7 @@ int App::Run(const Options& o) {
   Paths paths = Paths::Resolve(o.dataDir);
   std::string failed;
   if (!paths.Create(&failed)) {
-    fmt::print(stderr, "fuzzlet: cannot create the directory {}\n", failed);
+    Log::Print(stderr, fmt::format("fuzzlet: cannot create the directory {}\n", failed));
     return 2;
   }
   Log::OpenFile(paths.stateDir + "/fuzzlet.log");
@@ -85,11 +85,10 @@ int App::Run(const Options& o) {
     std::string why;
     window = SdlWindow::Open("Fuzzlet", o.windowWidth, o.windowHeight, &why);
     if (!window) {
-      fmt::print(stderr,
-                 "fuzzlet: there is no display to open the game's window on ({}).\n"
-                 "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run it without a\n"
-                 "window: fuzzlet --headless --frames 600 --screenshot shot.png\n",
-                 why);
+      Log::Print(stderr, fmt::format("fuzzlet: there is no display to open the game's window on ({}).\n"
+                                     "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run it without a\n"
+                                     "window: fuzzlet --headless --frames 600 --screenshot shot.png\n",
+                                     why));
       return 1;
     }
   }
@@ -145,7 +144,7 @@ int App::Run(const Options& o) {
   GameStateKeys::Add(host, engine);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
-    fmt::print(stderr, "fuzzlet: there is no scene '{}'\n", first);
+    Log::Print(stderr, fmt::format("fuzzlet: there is no scene '{}'\n", first));
     return 2;
   }
   engine.scenes().LoadSceneNow(first);
@@ -156,7 +155,7 @@ int App::Run(const Options& o) {
     std::string message;
     ScriptRunner runner(host);
     code = runner.Run(script, &message);
-    if (code != 0) fmt::print(stderr, "fuzzlet: {}\n", message);
+    if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
   } else {
     SdlEventPump events;
     while (!engine.quitRequested()) {
@@ -176,12 +175,12 @@ int App::Run(const Options& o) {
     if (renderer.Screenshot(*o.screenshot, &why)) {
       Log::Info("screenshot written to {}", *o.screenshot);
     } else {
-      fmt::print(stderr, "fuzzlet: the screenshot {} cannot be written: {}\n", *o.screenshot, why);
+      Log::Print(stderr, fmt::format("fuzzlet: the screenshot {} cannot be written: {}\n", *o.screenshot, why));
       code = code ? code : 1;
     }
   }
   if (o.dumpOnExit && !WriteState(*o.dumpOnExit, host.State())) {
-    fmt::print(stderr, "fuzzlet: cannot write {}\n", *o.dumpOnExit);
+    Log::Print(stderr, fmt::format("fuzzlet: cannot write {}\n", *o.dumpOnExit));
     code = code ? code : 1;
   }
   engine.Shutdown();

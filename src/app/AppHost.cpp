@@ -14,7 +14,7 @@ AppHost::AppHost(Engine& engine, std::vector<ManualClock*> clocks) : engine_(eng
   dump_.Add("frame", [this] { return engine_.time().frameCount(); });
   dump_.Add("time", [this] { return engine_.time().time(); });
   dump_.Add("scene", [this] { return engine_.scenes().activeSceneName(); });
-  dump_.Add("log", [this] { return log_; });
+  dump_.Add("log", [this] { return std::vector<std::string>(log_.begin(), log_.end()); });
 }
 
 AppHost::~AppHost() { Log::RemoveListener(logListener_); }

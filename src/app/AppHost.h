@@ -9,6 +9,7 @@
 
 #include "app/ScriptHost.h"
 #include "app/StateDump.h"
+#include "engine/core/Ring.h"
 
 namespace fz {
 
@@ -37,6 +38,8 @@ class AppHost : public ScriptHost {
   std::optional<Vec2> ClickPoint(const std::string& nameOrPath) override;
   bool IsActive(const std::string& nameOrPath) override;
   bool quitRequested() override;
+  // Warning and error lines kept for the state dump: the newest only, in a window too.
+  static constexpr size_t kKeptLogLines = 500;
   // Hooks that run after each dump (sound and log histories start again).
   std::vector<std::function<void()>> onDumped;
 
@@ -44,7 +47,7 @@ class AppHost : public ScriptHost {
   Engine& engine_;
   std::vector<ManualClock*> clocks_;
   StateDump dump_;
-  std::vector<std::string> log_;
+  Ring<std::string> log_{kKeptLogLines};  // warnings and errors since the last dump
   int logListener_;
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/JsonPath.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace fz {
@@ -151,7 +152,7 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
           return failed(l, fmt::format("expect {} failed: actual {}", l.condition.text, actual));
         break;
       }
-      case ScriptOp::Log: fmt::print("{}\n", l.name); std::fflush(stdout); break;
+      case ScriptOp::Log: Log::Print(stdout, l.name + "\n"); break;
     }
   }
   return 0;

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include <array>
 #include <cmath>
@@ -53,6 +59,47 @@ TEST(GameBinaryTest, HeadlessFramesHelpAndBadOptions) {
   RunResult scene = RunGame(dir, "--headless --frames 1 --scene Nowhere --data-dir " + dir.path());
   EXPECT_EQ(scene.code, 2);
   EXPECT_NE(scene.out.find("no scene 'Nowhere'"), std::string::npos);
+}
+
+// Runs the game headless with its standard error on the given descriptor and the default
+// reaction to SIGPIPE; the exit code, or -signal when a signal ended it.
+int RunWithStderr(int errFd, const std::string& dataDir) {
+  pid_t pid = fork();
+  if (pid == 0) {
+    std::signal(SIGPIPE, SIG_DFL);
+    int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, 1);
+    dup2(errFd, 2);
+    execl(FUZZLET_BINARY, FUZZLET_BINARY, "--headless", "--frames", "60", "--data-dir", dataDir.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1000;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// Regression: on a full device the first log line threw and the game aborted (134); a
+// closed pipe ended it with SIGPIPE. The console is dropped and the log file says why.
+TEST(GameBinaryTest, AStandardErrorThatCannotBeWrittenDoesNotStopTheGame) {
+  test::TempDir dir;
+  int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(RunWithStderr(full, dir.File("full")), 0);
+  close(full);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  EXPECT_EQ(RunWithStderr(ends[1], dir.File("pipe")), 0);
+  close(ends[1]);
+  for (const char* run : {"full", "pipe"}) {
+    SCOPED_TRACE(run);
+    std::ifstream in(dir.File(run) + "/fuzzlet.log");
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("standard error cannot be written"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("quit after 60 frames"), std::string::npos) << log.str();
+  }
 }
 
 // SDL's in-memory video drivers open windows nobody sees; a windowed start there is refused

@@ -1,10 +1,12 @@
 #pragma once
-// A test double for game tests: silent like NullAudio, and it keeps every play and stop in
-// order, with the volume asked for and the volume that would be heard.
+// Silent like NullAudio, and it keeps the plays and stops in order, with the volume asked
+// for and the volume that would be heard: for tests and the headless run's state dump.
+// Only the newest kCapacity entries are kept, so a long headless run does not grow.
 #include <string>
 #include <vector>
 
 #include "engine/audio/NullAudio.h"
+#include "engine/core/Ring.h"
 
 namespace fz {
 
@@ -17,6 +19,8 @@ class RecordingAudio : public NullAudio {
     float audible = 0;  // times the category volume
   };
 
+  static constexpr size_t kCapacity = 4096;
+
   const char* name() const override { return "recording"; }
   void Play(const std::string& clip, float volume) override;
   void PlayMusic(const std::string& clip, float volume) override;
@@ -25,14 +29,14 @@ class RecordingAudio : public NullAudio {
   void SetPaused(bool paused) override { paused_ = paused; }
   bool paused() const { return paused_; }
 
-  const std::vector<Entry>& entries() const { return entries_; }
+  const Ring<Entry>& entries() const { return entries_; }
   // The clips started (effects and music), in order.
   std::vector<std::string> played() const;
   int CountPlayed(const std::string& clip) const;
   void Clear() { entries_.clear(); }
 
  private:
-  std::vector<Entry> entries_;
+  Ring<Entry> entries_{kCapacity};
   bool paused_ = false;
 };
 

@@ -57,6 +57,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
   bool destroyed_ = false;
+  bool startQueued_ = false;  // waiting in the engine's list of components to start
   size_t registryIndex_ = 0;
 };
 

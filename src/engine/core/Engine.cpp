@@ -107,6 +107,15 @@ void Engine::FixedSteps() {
   }
 }
 
+void Engine::QueueStart(Component& c) {
+  if (c.started_ || c.destroyed_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  pendingStart_.emplace_back(&c);
+}
+
+// Only what can start stays queued: a component on an inactive object (a pooled prize) or
+// a disabled one leaves the list and comes back when it is woken or enabled, so the list
+// scanned every frame does not grow with everything ever made.
 void Engine::RunStarts() {
   size_t n = pendingStart_.size();
   for (size_t i = 0; i < n; ++i) {
@@ -118,7 +127,10 @@ void Engine::RunStarts() {
   }
   std::erase_if(pendingStart_, [](const Handle<Component>& h) {
     Component* c = h.get();
-    return !c || c->destroyed_ || c->started_;
+    if (!c || c->destroyed_ || c->started_) return true;
+    if (c->isActiveAndEnabled()) return false;
+    c->startQueued_ = false;
+    return true;
   });
 }
 
@@ -223,7 +235,7 @@ std::vector<GameObject*> Engine::RootsOf(const Scene* scene) const {
 void Engine::RegisterComponent(Component* c) {
   c->registryIndex_ = components_.size();
   components_.push_back(c);
-  pendingStart_.emplace_back(c);
+  QueueStart(*c);
   if (buildDepth_ > 0) {
     pendingAwake_.emplace_back(c);
   } else if (c->gameObject().activeInHierarchy()) {
@@ -249,6 +261,7 @@ void Engine::Wake(Component& c) {
     c.enableCalled_ = true;
     c.OnEnable();
   }
+  if (h) QueueStart(c);
 }
 
 void Engine::CallDisable(Component& c) {
@@ -280,7 +293,7 @@ void Engine::OnComponentEnabledChanged(Component& c) {
       c.enableCalled_ = true;
       c.OnEnable();
     }
-    if (!c.started_) pendingStart_.emplace_back(&c);
+    QueueStart(c);
   } else {
     CallDisable(c);
   }

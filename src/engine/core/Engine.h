@@ -95,6 +95,8 @@ class Engine {
   GameObject* Find(const std::string& nameOrPath) const;
   std::vector<GameObject*> RootsOf(const Scene* scene) const;
   const std::vector<GameObject*>& objects() const { return objects_; }
+  // Components queued for their first Start: only those that could start now.
+  size_t pendingStartCount() const { return pendingStart_.size(); }
 
   // Tells every component (OnApplicationPause), then every service.
   void ApplicationPause(bool paused);
@@ -136,6 +138,7 @@ class Engine {
  private:
   void RunHooks(FramePhase phase);
   void RunStarts();
+  void QueueStart(Component& c);
   void FixedSteps();
   void EndOfFrame();
   void FlushAwake();

@@ -1,9 +1,12 @@
 #pragma once
 // Diagnostics: plain lines with a level, to stderr and (once opened) a log file. Listeners
 // see every line too (the state dump collects warnings and errors through one).
+// A sink that cannot be written (a full disk, a closed pipe) is dropped with one note on
+// the other, and the game goes on; writing never throws.
 // Process-wide like stderr itself; Reset() puts it back to its start state for tests.
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,12 +32,19 @@ class Log {
   // Lines below this level reach neither stderr nor the file (listeners get all).
   static void SetMinLevel(LogLevel level);
   static void SetStderr(bool on);
+  // Where the console lines go: stderr unless a test says otherwise (not owned).
+  static void SetConsoleStream(FILE* stream);
+  // Whether console lines are still written (false once the console failed).
+  static bool consoleAlive();
   // Appends to this file from now on; false when it cannot be opened.
   static bool OpenFile(const std::string& path);
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
   static void Reset();
   static const char* LevelName(LogLevel level);
+  // Writes text to a stream and flushes it; false when that failed. Never throws, for
+  // messages that must not take the program down with them.
+  static bool Print(FILE* stream, std::string_view text);
 
  private:
   template <class... A>

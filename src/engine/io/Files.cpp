@@ -1,13 +1,12 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -15,13 +14,37 @@ namespace fz {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> Files::Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+std::optional<std::string> Files::Read(const std::string& path, size_t maxBytes, std::string* error) {
+  auto fail = [error](std::string why) -> std::optional<std::string> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  // Non-blocking, so that opening a FIFO nobody writes to returns at once.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+    return fail("larger than " + std::to_string(maxBytes) + " bytes");
+  std::string out;
+  out.reserve(static_cast<size_t>(st.st_size));
+  char buffer[64 * 1024];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(std::strerror(errno));
+    }
+    if (n == 0) return out;
+    // The limit holds for a file that grows while it is read, too.
+    if (out.size() + static_cast<size_t>(n) > maxBytes) return fail("larger than " + std::to_string(maxBytes) + " bytes");
+    out.append(buffer, static_cast<size_t>(n));
+  }
 }
 
 std::string Files::Directory(const std::string& path) {

@@ -15,6 +15,7 @@
 #include "game/data/GameCatalog.h"
 #include "game/data/SaveFile.h"
 #include "game/data/SaveGameSimpleEncoder.h"
+#include "game/data/SaveRanges.h"
 #include "game/data/SaveSerializer.h"
 #include "platform/DeviceClock.h"
 
@@ -118,6 +119,7 @@ void DataManager::Init() {
   DataManager& d = *s.instance;
   const DataContext& ctx = s.context;
   d.RepairMissingRecords();
+  SaveRanges::Apply(d, ctx);
   // Past the character choice the claw always carries an owned catalog character.
   if (d.tutorialStage != TutorialStage::SelectCharacterAndShowStory) d.characterData->RepairEquipped(ctx);
   if (s.setup.applyVolumes) s.setup.applyVolumes(d.soundVolume, d.musicVolume);

@@ -38,6 +38,8 @@ class DataManager {
   static constexpr const char* SAVE_FILE = "/PlayerInfo.dat";
   static constexpr const char* TEMP_FILE = "/PlayerInfo.tmp";
   static constexpr const char* BACKUP_FILE = "/PlayerInfo.bak";
+  // A save is a few kilobytes; anything far bigger at its path is not one.
+  static constexpr size_t MAX_SAVE_BYTES = 8u << 20;
   // The stored setting that holds the save's pass phrase, and its value when unset.
   static constexpr const char* PASS_PHRASE_SETTING = "SAVE_PASS_PHRASE";
   static constexpr const char* DEFAULT_PASS_PHRASE = "PlushClaw#26";

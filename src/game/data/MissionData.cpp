@@ -5,6 +5,7 @@
 
 #include "engine/core/GameStatics.h"
 #include "game/data/GameCatalog.h"
+#include "game/data/SaveRanges.h"
 
 namespace fz {
 
@@ -73,7 +74,7 @@ void MissionData::AddValueToMission(MissionType type, int value) {
     onMissionCompleted().Invoke();
     for (const auto& m : missions)
       if (m && m->type == MissionType::FinishAllMission && !m->isReceived) {
-        m->currentValue += 1;
+        m->currentValue = SaveRanges::Increment(m->currentValue);
         break;
       }
   }

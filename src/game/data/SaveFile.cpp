@@ -17,21 +17,20 @@ std::string SaveFile::savePath() const { return dir_ + DataManager::SAVE_FILE; }
 std::string SaveFile::tempPath() const { return dir_ + DataManager::TEMP_FILE; }
 std::string SaveFile::backupPath() const { return dir_ + DataManager::BACKUP_FILE; }
 
-bool SaveFile::KeepBackup() const {
+std::string SaveFile::stagingPath() const { return backupPath() + ".tmp"; }
+
+bool SaveFile::StageBackup() const {
   std::error_code ec;
   std::string save = savePath();
-  if (!fs::exists(save, ec)) return true;
-  // The new backup is made beside the old one and renamed over it, so a stop halfway
-  // leaves the old backup whole.
-  std::string staging = backupPath() + ".tmp";
-  fs::remove(staging, ec);
+  std::string staging = stagingPath();
+  fs::remove(staging, ec);  // left by a save that stopped halfway
   ec.clear();
+  if (!fs::is_regular_file(save, ec)) return false;
   fs::create_hard_link(save, staging, ec);
   if (ec) {
     ec.clear();
     fs::copy_file(save, staging, fs::copy_options::overwrite_existing, ec);
   }
-  if (!ec) fs::rename(staging, backupPath(), ec);
   if (ec) {
     Log::Warning("cannot keep {} as the backup: {}", save, ec.message());
     fs::remove(staging, ec);
@@ -40,12 +39,27 @@ bool SaveFile::KeepBackup() const {
   return true;
 }
 
+void SaveFile::CommitBackup() const {
+  std::error_code ec;
+  std::string staging = stagingPath();
+  fs::rename(staging, backupPath(), ec);
+  if (ec) Log::Warning("cannot keep {} as the backup: {}", staging, ec.message());
+  // Renaming onto another name of the same file does nothing and leaves the staged name.
+  fs::remove(staging, ec);
+}
+
 bool SaveFile::Write(const std::string& bytes, const StepHook& hook) const {
   if (hook) hook("backup");
-  KeepBackup();
+  bool staged = StageBackup();
   if (hook) hook("write");
   bool ok = Files::WriteDurable(savePath(), bytes, tempPath());
   if (hook) hook("written");
+  if (ok && staged) {
+    CommitBackup();
+  } else if (staged) {
+    std::error_code ec;
+    fs::remove(stagingPath(), ec);  // the save it holds is still the save itself
+  }
   return ok;
 }
 
@@ -56,12 +70,12 @@ std::string SaveFile::Scramble(std::string_view json, std::string_view passPhras
 }
 
 std::unique_ptr<DataManager> SaveFile::Read(const std::string& path, std::string_view passPhrase, std::string* error) {
-  auto bytes = Files::Read(path);
+  std::string why;
+  auto bytes = Files::Read(path, DataManager::MAX_SAVE_BYTES, &why);
   if (!bytes) {
-    if (error) *error = "cannot read the file";
+    if (error) *error = "cannot read the file: " + why;
     return nullptr;
   }
-  std::string why;
   auto text = SaveGameSimpleEncoder::EncryptDecryptText(*bytes, passPhrase, &why);
   if (!text) {
     if (error) *error = why;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
+#include "game/data/SaveRanges.h"
 #include "game/machine/PSGameInputHandler.h"
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PSGameManager.h"
@@ -60,7 +61,7 @@ void HandlersMachinePort::CheckAndRefreshClawMachine() {
   if (!(now > data.resetTime)) return;
   logic_->RefreshMachine();
   data.resetTime = now.AddSeconds(logic_->config.ResetTimerAt(data.countResetClawMachine));
-  ++data.countResetClawMachine;
+  data.countResetClawMachine = SaveRanges::Increment(data.countResetClawMachine);
 }
 
 int HandlersMachinePort::prizeCount() const { return logic_ ? static_cast<int>(logic_->activeModelList.size()) : 0; }

@@ -98,8 +98,28 @@ void PSGameLogicHandler::LoadOldModel() {
 void PSGameLogicHandler::LoadOldModels(const std::vector<PersistentModelData>& persistentModelsList) {
   if (persistentModelsList.empty()) return;
   activeModelList.clear();
-  for (const PersistentModelData& entry : persistentModelsList)
+  int moved = 0;
+  for (PersistentModelData entry : persistentModelsList) {
+    Vec3 inside = InsideMachine(entry.position);
+    if (inside != entry.position) ++moved;
+    entry.position = inside;
     if (ClampedModel* m = GetModelByPersistentModelData(entry, true)) activeModelList.emplace_back(m);
+  }
+  if (moved > 0) Log::Warning("gamePlayItems: {} saved prizes lay outside this machine and are put back inside", moved);
+}
+
+// The prize's centre between the walls and above the floor; physics sorts out the rest.
+Vec3 PSGameLogicHandler::InsideMachine(Vec3 p) const {
+  if (tfLeftBox && tfRightBox) {
+    float left = tfLeftBox->transform().position().x;
+    float right = tfRightBox->transform().position().x;
+    if (left < right) p.x = std::clamp(p.x, left, right);
+  }
+  if (grassCollider) {
+    Rect floor = grassCollider->bounds();
+    p.y = std::max(p.y, floor.y + floor.h);
+  }
+  return p;
 }
 
 void PSGameLogicHandler::SaveOldData() {

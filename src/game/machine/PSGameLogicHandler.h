@@ -121,6 +121,8 @@ class PSGameLogicHandler : public Component {
 
   ModelPools& pools() { return *pools_; }
   float deadLineY() const;
+  // A saved prize's position moved inside this machine if it lay outside.
+  Vec3 InsideMachine(Vec3 position) const;
   // A refill waits for its turn, empties the machine or lets its new prizes settle.
   bool refilling() const { return refillsWaiting_ > 0 || layoutsSettling_ > 0; }
   // Grabs ended by CongratsAndReward, and how many prizes the last one took off the claw.

@@ -6,8 +6,13 @@
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "game/data/CMPlayScreenConfiguration.h"
+#include "game/data/SaveRanges.h"
 
 namespace fz {
+
+// A save keeps at most what the machine holds.
+static_assert(RefillPlan::kMaxModels == SaveRanges::MAX_PRIZES);
+
 
 std::vector<int> RefillPlan::DrawWeights(const CMPlayScreenConfiguration& config, Random& random) {
   std::vector<int> weights;

@@ -50,6 +50,7 @@ void UpdatedClawController::PlaySound(const std::string& item) { engine().Servic
 void UpdatedClawController::Init(float instantVeloc) {
   step = instantVeloc;
   ClampedEggList.clear();
+  if (tfBody) bodyRestLocal_ = tfBody->transform().localPosition();
   rigidHolder = tfHolder ? tfHolder->GetComponent<Rigidbody2D>() : nullptr;
   rigidLeftHook = tfLeftHook ? tfLeftHook->GetComponent<Rigidbody2D>() : nullptr;
   rigidRightHook = tfRightHook ? tfRightHook->GetComponent<Rigidbody2D>() : nullptr;
@@ -66,9 +67,13 @@ void UpdatedClawController::SetSimulatePhysics(bool doSimulate) {
 }
 
 void UpdatedClawController::Reset(float deadlineY) {
+  // The rise stops a physics step past the dead line; keeping that overshoot in the body
+  // would lower the claw a little with every grab, so the body goes back to its rest place.
+  if (tfBody) tfBody->transform().SetLocalPosition(bodyRestLocal_);
   if (tfCheckPoint) {
     Vec3 p = transform().position();
-    p.y = deadlineY - (tfCheckPoint->transform().position().y - p.y);
+    p.x = std::clamp(p.x, BOUND_LEFT, BOUND_RIGHT);
+    p.y = deadlineY - CheckPointHeight();
     transform().SetPosition(p);
   }
   clampedModelList.clear();
@@ -89,6 +94,20 @@ void UpdatedClawController::Reset(float deadlineY) {
   // Reset places the claw: its bodies jump there instead of sweeping through the prizes.
   for (const Handle<Rigidbody2D>& body : {rigidHolder, rigidLeftHook, rigidRightHook})
     if (body) body->SnapToTransform();
+}
+
+// The idle sway turns the claw about its own origin and may be under way when the claw is
+// reset: the height is taken with the sway upright, so every rest pose is the same.
+float UpdatedClawController::CheckPointHeight() const {
+  const Transform& root = transform();
+  const Transform& point = tfCheckPoint->transform();
+  if (!clawAnim || !clawAnim->transform().IsChildOf(&root) || !point.IsChildOf(&clawAnim->transform()))
+    return point.position().y - root.position().y;
+  const Transform& swing = clawAnim->transform();
+  Vec3 inSwing = swing.InverseTransformPoint(point.position());
+  for (const Transform* t = &swing; t != &root; t = t->parent())
+    inSwing = t->localPosition() + Vec3{inSwing.x * t->localScale().x, inSwing.y * t->localScale().y, inSwing.z};
+  return inSwing.y * root.lossyScale().y;
 }
 
 void UpdatedClawController::ResetAnim() {
@@ -197,6 +216,7 @@ void UpdatedClawController::OnArmTriggerEnter2D(Collider2D& other) {
     isBouncing = true;
     Vec3 p = transform().position();
     float to = other.transform().position().x > 0 ? p.x - BOUNCE_DISTANCE : p.x + BOUNCE_DISTANCE;
+    to = std::clamp(to, BOUND_LEFT, BOUND_RIGHT);  // a bounce never takes the claw past its bounds
     engine()
         .Service<TweenManager>()
         .MoveX(transform(), to, BOUNCE_TIME)

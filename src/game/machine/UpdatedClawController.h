@@ -149,7 +149,10 @@ class UpdatedClawController : public Component {
   void Forget(std::vector<Handle<ClampedModel>>& list, const ClampedModel* m);
 
   void EndDecision();
+  // Height of the check point above the claw's origin, world units.
+  float CheckPointHeight() const;
 
+  Vec3 bodyRestLocal_;  // the body's local position at rest, taken by Init
   bool didFinishDrag_ = false;  // FinishClawDrag posted for this grab
   int decisionsRunning_ = 0;
   // Prizes the keep decision dropped that still lie in the holder's area.

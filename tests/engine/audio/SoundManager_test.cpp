@@ -130,6 +130,17 @@ TEST_F(SoundManagerTest, UnknownItemsAreReportedOnceEach) {
   EXPECT_TRUE(audio->played().empty());
 }
 
+// Regression: a long headless run without a state dump kept every sound it ever played.
+TEST_F(SoundManagerTest, TheRecorderKeepsOnlyTheNewestPlays) {
+  const size_t total = RecordingAudio::kCapacity + 300;
+  for (size_t i = 0; i < total; ++i) sound->Play(i + 1 == total ? "tune" : "tick");
+  EXPECT_EQ(audio->entries().size(), RecordingAudio::kCapacity);
+  EXPECT_EQ(audio->entries().dropped(), 300u);
+  EXPECT_EQ(audio->played().back(), "tune");
+  audio->Clear();
+  EXPECT_TRUE(audio->played().empty());
+}
+
 TEST_F(SoundFixture, TheIndexIsReadWithItsMusicFlagsAndBadEntriesAreNamed) {
   WriteWav("a.wav", 0.2);
   WriteWav("m.wav", 1.0);

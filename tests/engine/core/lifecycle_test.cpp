@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,37 @@ TEST_F(LifecycleTest, ComponentOnAnInactiveObjectWakesOnlyWhenActivated) {
   engine.Step(kFrame);
   EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update",
                                            "a.LateUpdate"}));
+}
+
+// Regression: components on inactive objects (pooled prizes) and disabled ones stayed in
+// the list of components to start for ever, and that list is scanned every frame.
+TEST_F(LifecycleTest, ComponentsThatCannotStartDoNotWaitInTheStartList) {
+  std::vector<GameObject*> pooled;
+  std::vector<Recorder*> disabled;
+  for (int i = 0; i < 100; ++i) {
+    GameObject* o = engine.CreateGameObject("pooled");
+    o->AddComponent<Recorder>(log, "p");
+    o->SetActive(false);
+    pooled.push_back(o);
+    auto* r = engine.CreateGameObject("off")->AddComponent<Recorder>(log, "d");
+    r->SetEnabled(false);
+    disabled.push_back(r);
+  }
+  engine.Step(kFrame);
+  EXPECT_EQ(engine.pendingStartCount(), 0u);
+  log.clear();
+  pooled[7]->SetActive(false);
+  pooled[7]->SetActive(true);
+  disabled[3]->SetEnabled(true);
+  EXPECT_EQ(engine.pendingStartCount(), 2u) << "queued once each";
+  engine.Step(kFrame);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "p.Start"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "d.Start"), 1);
+  EXPECT_EQ(engine.pendingStartCount(), 0u);
+  pooled[7]->SetActive(false);
+  pooled[7]->SetActive(true);
+  engine.Step(kFrame);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "p.Start"), 1) << "Start runs once in a component's life";
 }
 
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsObjectAlive) {

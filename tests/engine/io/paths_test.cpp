@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
 
 #include <map>
 
@@ -49,6 +53,29 @@ TEST(FilesTest, DurableWriteReplacesWholeAndLeavesNoTemporary) {
   EXPECT_EQ(dir.Read("a.dat"), "new bytes");
   EXPECT_FALSE(Files::Exists(dir.File("a.tmp")));
   EXPECT_FALSE(Files::WriteDurable(dir.File("missing/dir/a.dat"), "x"));
+}
+
+TEST(FilesTest, ReadTakesOnlyRegularFilesWithinTheLimitAndNeverBlocks) {
+  test::TempDir dir;
+  dir.Write("small", "twelve bytes");
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.File("zero"));
+  std::filesystem::create_symlink(dir.File("small"), dir.File("link"));
+  struct Case { const char* name; size_t limit; std::optional<std::string> text; std::string why; };
+  const Case cases[] = {
+      {"small", 12, "twelve bytes", ""},
+      {"link", 100, "twelve bytes", ""},  // a link to a regular file is read
+      {"small", 11, std::nullopt, "larger than 11 bytes"},
+      {"fifo", 100, std::nullopt, "not a regular file"},  // nobody writes to it: no wait either
+      {"zero", 100, std::nullopt, "not a regular file"},
+      {"missing", 100, std::nullopt, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string why;
+    EXPECT_EQ(Files::Read(dir.File(c.name), c.limit, &why), c.text);
+    EXPECT_EQ(why, c.why);
+  }
 }
 
 TEST(JsonTest, DepthIsCheckedBeforeParsing) {

@@ -79,7 +79,7 @@ TEST_F(SaveCrashTest, AKilledSaveReadsAsTheOldOrTheNewStateAtEveryPoint) {
   DataManager::Save();  // now a backup exists too
   const std::string oldJson = d.ToJson();
   d.SetGold(d.Gold() + 1000);
-  d.fuzzletDatas[0]->SetLevel(d.fuzzletDatas[0]->level + 3, random);
+  d.fuzzletDatas[0]->SetLevel(std::max(1, d.fuzzletDatas[0]->level - 3), random);
   d.AddStone(StoneType::Dragon, 5);
   const std::string newJson = d.ToJson();
   const long size = static_cast<long>(newJson.size());

@@ -1,8 +1,10 @@
 // The save file on disk: the first start, saving and loading, broken files, the backup,
 // the pass phrase and the save directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -121,8 +123,9 @@ TEST_F(SaveFileTest, HandMadeFilesLoadOrFailAsDescribedWithoutACrash) {
          EXPECT_EQ(d.Gold(), 250);
          EXPECT_TRUE(d.stoneDatas.empty());
        }},
-      {"a float written as 5", edit([](auto& j) { j["gold"] = 250; j["musicVolume"] = 5; }), true,
-       [](DataManager& d) { EXPECT_EQ(d.musicVolume, 5.0f); }},
+      // Read as a float; a volume keeps to 0..1, so the whole number here is 0.
+      {"a float written as 0", edit([](auto& j) { j["gold"] = 250; j["musicVolume"] = 0; }), true,
+       [](DataManager& d) { EXPECT_EQ(d.musicVolume, 0.0f); }},
       {"a string in gold", edit([](auto& j) { j["gold"] = "250"; }), false, nullptr},
       {"200,000 nested brackets", std::string(200000, '[') + std::string(200000, ']'), false, nullptr},
   };
@@ -209,6 +212,80 @@ TEST_F(SaveFileTest, ASaveThatCannotWriteItsTemporaryFileLeavesTheOldSaveUntouch
   fs::remove(dir.File("PlayerInfo.tmp"));
   DataManager::Save();
   EXPECT_EQ(Restart().Gold(), 20) << "the next save tries again";
+}
+
+// Regression: the backup was linked to the save before the write, so after a failed save
+// it was a second name of the save itself and the older generation was gone; the next
+// save then left a stray PlayerInfo.bak.tmp.
+TEST_F(SaveFileTest, AFailedSaveKeepsTheBackupAndTheNextGoodSaveBacksUpTheSaveBeforeIt) {
+  DataManager& d = DataManager::Instance();
+  auto saveWithGold = [&](int gold) {
+    d.SetGold(gold);
+    DataManager::Save();
+    return dir.Read("PlayerInfo.dat");
+  };
+  const std::string first = saveWithGold(1);
+  const std::string second = saveWithGold(2);
+  ASSERT_TRUE(dir.Read("PlayerInfo.bak") == first);
+  fs::create_directory(dir.File("PlayerInfo.tmp"));  // the next save fails
+  saveWithGold(3);
+  EXPECT_TRUE(dir.Read("PlayerInfo.dat") == second);
+  EXPECT_TRUE(dir.Read("PlayerInfo.bak") == first) << "the older generation is still there";
+  EXPECT_FALSE(dir.Has("PlayerInfo.bak.tmp"));
+  fs::remove(dir.File("PlayerInfo.tmp"));
+  const std::string fourth = saveWithGold(4);
+  EXPECT_TRUE(dir.Read("PlayerInfo.bak") == second) << "the save before the good one";
+  saveWithGold(5);
+  EXPECT_TRUE(dir.Read("PlayerInfo.bak") == fourth);
+  EXPECT_FALSE(dir.Has("PlayerInfo.bak.tmp"));
+
+  // A backup left as a second name of the save (as the faulty saves did) is mended too.
+  fs::remove(dir.File("PlayerInfo.bak"));
+  fs::create_hard_link(dir.File("PlayerInfo.dat"), dir.File("PlayerInfo.bak"));
+  const std::string linked = dir.Read("PlayerInfo.dat");
+  saveWithGold(6);
+  EXPECT_TRUE(dir.Read("PlayerInfo.bak") == linked);
+  EXPECT_FALSE(dir.Has("PlayerInfo.bak.tmp"));
+  EXPECT_EQ(Restart().Gold(), 6);
+}
+
+// Regression: a FIFO at the save's path blocked the start for ever and a link to an endless
+// device read until memory ran out. Only a regular file of sane size is read.
+TEST_F(SaveFileTest, ASpecialFileAtTheSavePathIsSetAsideLikeAnUnreadableSave) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to an endless device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a directory", [](const std::string& p) { fs::create_directory(p); }},
+      {"a file far bigger than any save", [](const std::string& p) {
+         std::ofstream(p, std::ios::binary) << "x";
+         fs::resize_file(p, DataManager::MAX_SAVE_BYTES + 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& name : dir.Names()) fs::remove_all(dir.File(name));
+    DataManager& d = Restart();
+    d.SetGold(70);
+    DataManager::Save();
+    d.SetGold(80);
+    DataManager::Save();
+    fs::remove(dir.File("PlayerInfo.dat"));
+    c.make(dir.File("PlayerInfo.dat"));
+    log.Clear();
+    EXPECT_EQ(Restart().Gold(), 70) << "carried on from the backup";
+    EXPECT_EQ(log.Count("Error loading file: " + dir.File("PlayerInfo.dat")), 1) << log.All();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.File("PlayerInfo.dat")))) << "a real save again";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir.File("PlayerInfo.dat.broken-1")))) << "set aside, not removed";
+  }
+  // The same at the backup's path, with no save: a new player starts.
+  for (const std::string& name : dir.Names()) fs::remove_all(dir.File(name));
+  ASSERT_EQ(mkfifo(dir.File("PlayerInfo.bak").c_str(), 0644), 0);
+  EXPECT_EQ(Restart().tutorialStage, TutorialStage::SelectCharacterAndShowStory);
+  EXPECT_TRUE(dir.Has("PlayerInfo.bak.broken-1"));
 }
 
 TEST_F(SaveFileTest, AStrayTemporaryFileIsIgnoredAndReplaced) {

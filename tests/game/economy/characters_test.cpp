@@ -239,7 +239,7 @@ TEST_F(CharacterRepairTest, AFinishedPlayersSaveWithEquippedIdZeroOpensOnTheFirs
   const Case cases[] = {
       {R"({"equipedCharacter": 0})", 10, 1},                                              // nothing owned
       {R"({"equipedCharacter": 0, "unlockedCharacter": [37, 40], "viewedCharacter": [37]})", 37, 2},
-      {R"({"equipedCharacter": 99, "unlockedCharacter": [99, 41], "viewedCharacter": []})", 41, 2},  // not in the catalog
+      {R"({"equipedCharacter": 99, "unlockedCharacter": [99, 41], "viewedCharacter": []})", 41, 1},  // not in the catalog
       {R"({"equipedCharacter": 40, "unlockedCharacter": [37], "viewedCharacter": [37]})", 37, 1},    // not owned
       {R"({"equipedCharacter": 40, "unlockedCharacter": [37, 40], "viewedCharacter": [37]})", 40, 2}, // fine as it is
   };

@@ -1,6 +1,6 @@
 #pragma once
 // A play screen for tests: the real catalog, the "PlayScreen" scene on a manual clock with
-// a seeded Random, every game static reset around it (the test player, set up on request), recorded sounds and a bus whose budget clock never moves (so delivery
+// a seeded Random, every game static reset around it (the test player, set up on request, with a hand-made save if given), recorded sounds and a bus whose budget clock never moves (so delivery
 // never depends on the machine's speed). Helpers drive it the way a player would.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "engine/io/SettingsStore.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameInformation.h"
+#include "game/data/SaveFile.h"
 #include "platform/ManualClock.h"
 #include "support/TestPlayer.h"
 #include "game/machine/ClampedModel.h"
@@ -38,12 +39,14 @@ struct RigOptions {
   bool fill = false;    // the screen fills its empty machine at start
   bool player = false;  // a player (DataManager) in a scratch directory
   std::string dataDir;  // the player's directory instead of the scratch one (a second run)
+  std::string save;     // plain JSON the player's save file holds before the start
   std::function<void(PSGameManager&)> beforeStart;
 
   RigOptions& Seed(uint64_t s) { seed = s; return *this; }
   RigOptions& Fill() { fill = true; return *this; }
   RigOptions& Player() { player = true; return *this; }
   RigOptions& DataDir(std::string d) { player = true; dataDir = std::move(d); return *this; }
+  RigOptions& Save(std::string json) { player = true; save = std::move(json); return *this; }
   RigOptions& BeforeStart(std::function<void(PSGameManager&)> fn) { beforeStart = std::move(fn); return *this; }
 };
 
@@ -67,6 +70,7 @@ class MachineRig {
       }
       setup.stopwatch = &busClock_;
       DataManager::SetUp(setup);
+      if (!o.save.empty()) player_.dir.Write("PlayerInfo.dat", SaveFile::Scramble(o.save, DataManager::DEFAULT_PASS_PHRASE));
       DataManager::Instance();
     }
     engine_.Service<AnimatorSystem>().SetAssetDir(FUZZLET_ASSET_DIR);

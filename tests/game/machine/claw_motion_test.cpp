@@ -81,6 +81,23 @@ TEST_F(ClawDrag, AnArmOnTheRightWallBouncesItBackWhileTheDragIsIgnored) {
   rig.Release(finger);
 }
 
+// Regression: a bounce away from something on the far side took the claw 0.75 past its bound.
+TEST_F(ClawDrag, ABounceNeverTakesTheClawPastItsBounds) {
+  GameObject* farWall = rig.engine().Find("LeftWall");
+  ASSERT_NE(farWall, nullptr);
+  WithoutWalls();
+  rig.Drag(20.0f);
+  ASSERT_FLOAT_EQ(x(), UpdatedClawController::BOUND_RIGHT);
+  rig.Press({0, 0});
+  rig.claw().OnArmTriggerEnter2D(*farWall->GetComponent<Collider2D>());
+  ASSERT_TRUE(rig.claw().isBouncing);
+  for (int i = 0; i < 60 && rig.claw().isBouncing; ++i) {
+    rig.Frames(1);
+    ASSERT_LE(x(), UpdatedClawController::BOUND_RIGHT) << "frame " << i;
+  }
+  rig.Release({0, 0});
+}
+
 // Game time from the first contact to each step of a grab onto a pile of stones under the
 // claw (high enough that the descent does not reach the bottom first).
 struct GrabTimes {

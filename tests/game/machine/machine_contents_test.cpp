@@ -214,6 +214,21 @@ TEST(MachineSave, RestoringTheSavedMachineGivesTheSameKindsPlacesAndTurns) {
   rig.engine().time().SetTimeScale(1);
 }
 
+TEST(MachineSave, ASavedPrizeOutsideThisMachineIsPutBackInside) {
+  MachineRig rig;
+  PSGameLogicHandler& logic = rig.logic();
+  logic.LoadOldModels({{ModelType::MCoin, {100, -100, 0}, {}}, {ModelType::MGem, {-100, 0, 0}, {}}});
+  ASSERT_EQ(logic.activeModelList.size(), 2u);
+  float left = logic.tfLeftBox->transform().position().x, right = logic.tfRightBox->transform().position().x;
+  Rect floor = logic.grassCollider->bounds();
+  for (auto& m : logic.activeModelList) {
+    Vec3 p = m->transform().position();
+    EXPECT_GE(p.x, left);
+    EXPECT_LE(p.x, right);
+    EXPECT_GE(p.y, floor.y + floor.h);
+  }
+}
+
 TEST(MachineSave, NothingIsSavedInBattleAndAnEmptySaveRestoresNothing) {
   MachineRig rig(RigOptions().Player());
   rig.logic().activeModelList.emplace_back(rig.logic().GetModelFromFactory(ModelType::MCoin, {0, -6, 0}, {}));
