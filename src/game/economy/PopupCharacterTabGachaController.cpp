@@ -68,8 +68,9 @@ void PopupCharacterTabGachaController::OnGachaClick() {
 
 void PopupCharacterTabGachaController::Play(const char* state) {
   animState = state;
-  if (!animGacha) return;
-  TweenManager& tweens = engine().Service<TweenManager>();
+  TweenManager* manager = engine().FindService<TweenManager>();
+  if (!animGacha || !manager) return;
+  TweenManager& tweens = *manager;
   Transform& t = animGacha->transform();
   tweens.Kill(&t);
   t.SetLocalRotation(0);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/SceneLoader.h"
 #include "game/data/CharacterData.h"
 #include "game/data/DataTestSupport.h"
 #include "game/data/GameCatalog.h"
@@ -173,6 +174,19 @@ TEST(CharacterGachaTest, TheBackKeyAndCloseDoNothingWhileItDrawsAndTheMaskGoesWi
   EXPECT_FALSE(rig.gacha().isRunning());
   EXPECT_EQ(rig.Find("BlockInteractionMask"), nullptr);
   EXPECT_EQ(rig.data().Diamond(), 500);
+}
+
+TEST(CharacterGachaTest, LeavingTheScreenDuringTheDrawLiftsTheMask) {
+  CharacterRig rig;
+  rig.data().SetDiamond(500);
+  rig.OpenGacha();
+  rig.Click(&rig.gacha().btnGacha->gameObject());
+  ASSERT_NE(rig.Find("BlockInteractionMask"), nullptr);
+  SceneLoader::LoadLevel(rig.engine, "MenuScreen");
+  rig.Frames(2);
+  EXPECT_FALSE(rig.gacha().isRunning());
+  EXPECT_EQ(rig.data().Diamond(), 500);
+  EXPECT_EQ(rig.Find("BlockInteractionMask"), nullptr);
 }
 
 TEST(CharacterGachaTest, NothingIsChargedWhenTheDiamondsOrTheCharactersRanOutDuringTheDraw) {

@@ -23,6 +23,7 @@
 #include "game/machine/PlayScreenRig.h"
 #include "game/ui/Constraints.h"
 #include "game/ui/PopupNoticeController.h"
+#include "game/ui/PopupNoticeWithPriceController.h"
 
 namespace fz {
 namespace {
@@ -100,6 +101,24 @@ TEST(StoneShopTest, AVideoRefreshReplacesEveryPackageAndRestartsThePeriod) {
   for (const auto& p : rig.offer().packageDatas) EXPECT_FALSE(p->isSoldOut);
   EXPECT_EQ(rig.offer().nextResetTime().SecondsSince(rig.now.Now()), 3600);
   EXPECT_TRUE(rig.offer().isCheckedNewPackages);
+}
+
+TEST(StoneShopTest, TheRefreshButtonAsksForAVideoWithNoPrice) {
+  StoneRig rig;
+  rig.OpenShop();
+  rig.Click(&rig.shop->btnRefresh->gameObject());
+  rig.Seconds(0.5);
+  auto* dialog = PopupNoticeWithPriceController::instance(rig.engine);
+  ASSERT_TRUE(dialog->isOpen());
+  EXPECT_EQ(dialog->txtMessage->text(), PopupBagShopStoneController::kRefreshMessage);
+  EXPECT_FALSE(dialog->btnSubmit->gameObject().activeSelf());
+  EXPECT_TRUE(dialog->btnVideo->gameObject().activeSelf());
+  // The dialog over the shop: cancelling leaves the offer as it was.
+  auto first = rig.offer().packageDatas[0];
+  dialog->onButtonCancelClick();
+  rig.Seconds(1);
+  EXPECT_EQ(rig.offer().packageDatas[0], first);
+  EXPECT_TRUE(rig.shop->isOpen());
 }
 
 TEST(StoneShopTest, BuyingAPackageOnceAndRecolouringTheRest) {
