@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -43,9 +44,10 @@ bool WriteState(const std::string& file, const nlohmann::json& state) {
 }
 }  // namespace
 
-int App::Run(const Options& o) {
+int App::Run(const Options& given) {
+  Options o = given;
   if (o.help) {
-    Log::Print(stdout, CommandLine::Usage());
+    Log::Print(stdout, CommandLine::Usage() + CommandLine::ScriptHelp());
     return 0;
   }
   if (o.version) {
@@ -56,7 +58,9 @@ int App::Run(const Options& o) {
     Log::Print(stderr, "fuzzlet: --script runs headless: add --headless\n");
     return 2;
   }
+  Paths paths = Paths::Resolve(o.dataDir);
   std::vector<ScriptLine> script;
+  std::string scriptDir;
   if (o.script) {
     auto text = Files::Read(*o.script);
     if (!text) {
@@ -64,15 +68,16 @@ int App::Run(const Options& o) {
       return 2;
     }
     std::string why;
-    auto parsed = Script::Parse(*text, &why);
-    if (!parsed) {
+    auto parsed = Script::Parse(*text, &why, {{"DATA_DIR", paths.dataDir}});
+    if (!parsed || !CommandLine::ApplyScriptArgs(&o, Script::Args(*text), &why)) {
       Log::Print(stderr, fmt::format("fuzzlet: {}\n", why));
       return 2;
     }
     script = std::move(*parsed);
+    std::error_code ec;
+    scriptDir = std::filesystem::absolute(*o.script, ec).parent_path().string();
   }
 
-  Paths paths = Paths::Resolve(o.dataDir);
   std::string failed;
   if (!paths.Create(&failed)) {
     Log::Print(stderr, fmt::format("fuzzlet: cannot create the directory {}\n", failed));
@@ -141,7 +146,8 @@ int App::Run(const Options& o) {
   }
 
   Game::Install(engine, paths, window ? nullptr : &manual);
-  GameStateKeys::Add(host, engine);
+  GameStateKeys::Add(host, engine, paths.assetDir);
+  host.dataDir = paths.dataDir;
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     Log::Print(stderr, fmt::format("fuzzlet: there is no scene '{}'\n", first));
@@ -154,6 +160,7 @@ int App::Run(const Options& o) {
   if (o.script) {
     std::string message;
     ScriptRunner runner(host);
+    runner.SetBaseDir(scriptDir);
     code = runner.Run(script, &message);
     if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
   } else {
@@ -184,6 +191,11 @@ int App::Run(const Options& o) {
     code = code ? code : 1;
   }
   engine.Shutdown();
+  // After the game's own last save, so that the next start reads this one.
+  if (std::string why; !host.FlushPendingSave(&why)) {
+    Log::Print(stderr, fmt::format("fuzzlet: write-save: {}\n", why));
+    code = code ? code : 1;
+  }
   Log::Info("quit after {} frames", engine.time().frameCount());
   return code;
 }

@@ -1,5 +1,9 @@
 #include "app/AppHost.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "app/DataDirFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -9,12 +13,23 @@ namespace fz {
 
 AppHost::AppHost(Engine& engine, std::vector<ManualClock*> clocks) : engine_(engine), clocks_(std::move(clocks)) {
   logListener_ = Log::AddListener([this](LogLevel level, std::string_view text) {
-    if (level >= LogLevel::Warning) log_.push_back(std::string(Log::LevelName(level)) + ": " + std::string(text));
+    if (static_cast<int>(level) >= logLevel_) log_.push_back(std::string(Log::LevelName(level)) + ": " + std::string(text));
   });
   dump_.Add("frame", [this] { return engine_.time().frameCount(); });
   dump_.Add("time", [this] { return engine_.time().time(); });
   dump_.Add("scene", [this] { return engine_.scenes().activeSceneName(); });
   dump_.Add("log", [this] { return std::vector<std::string>(log_.begin(), log_.end()); });
+  // The files of the data directory (the save, its backup, anything set aside), sorted.
+  dump_.Add("files", [this] {
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!dataDir.empty())
+      for (auto it = std::filesystem::directory_iterator(dataDir, ec); !ec && it != std::filesystem::directory_iterator();
+           it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  });
 }
 
 AppHost::~AppHost() { Log::RemoveListener(logListener_); }
@@ -49,6 +64,49 @@ std::optional<Vec2> AppHost::ClickPoint(const std::string& nameOrPath) {
   GameObject* o = engine_.Find(nameOrPath);
   if (!o || !centerOf) return std::nullopt;
   return centerOf(*o);
+}
+
+bool AppHost::WriteSave(const nlohmann::json& save, std::string* error) {
+  if (!writeSaveNow) return Refuse("write-save", error);
+  pendingSave_ = save.dump();
+  return true;
+}
+
+bool AppHost::FlushPendingSave(std::string* error) {
+  if (!pendingSave_) return true;
+  std::string json = std::move(*pendingSave_);
+  pendingSave_.reset();
+  return writeSaveNow(json, error);
+}
+
+bool AppHost::WriteFile(const std::string& name, const std::string& text, std::string* error) {
+  if (dataDir.empty()) return Refuse("write-file", error);
+  return DataDirFiles(dataDir).Write(name, text, error);
+}
+
+bool AppHost::RemoveFile(const std::string& name, std::string* error) {
+  if (dataDir.empty()) return Refuse("remove-file", error);
+  return DataDirFiles(dataDir).Remove(name, error);
+}
+
+bool AppHost::SetCatalog(const std::string& path, const nlohmann::json& value, std::string* error) {
+  if (!setCatalog) return Refuse("catalog", error);
+  return setCatalog(path, value, error);
+}
+
+bool AppHost::RandomNext(double fraction, std::string*) {
+  engine_.random().ForceNext(fraction);
+  return true;
+}
+
+bool AppHost::SetLogLevel(const std::string& level, std::string* error) {
+  for (int l = 0; l <= 3; ++l)
+    if (level == Log::LevelName(static_cast<LogLevel>(l))) {
+      logLevel_ = l;
+      return true;
+    }
+  if (error) *error = "no level '" + level + "'";
+  return false;
 }
 
 bool AppHost::IsActive(const std::string& nameOrPath) { return engine_.Find(nameOrPath) != nullptr; }

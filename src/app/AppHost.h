@@ -4,6 +4,7 @@
 // (frame, time, scene, log). Subsystems add their keys to dump().
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ class AppHost : public ScriptHost {
   // How screenshots are taken and where an object's centre is; set by the renderer and UI.
   std::function<bool(const std::string& file, std::string* error)> screenshot;
   std::function<std::optional<Vec2>(GameObject& obj)> centerOf;
+  // Set by the game: writes a save as the game does; changes one catalog value in memory.
+  std::function<bool(const std::string& json, std::string* error)> writeSaveNow;
+  std::function<bool(const std::string& path, const nlohmann::json& value, std::string* error)> setCatalog;
+  // Where write-file and remove-file may act.
+  std::string dataDir;
+
+  // Writes the save write-save asked for, if any; the run calls it after the game's last save.
+  bool FlushPendingSave(std::string* error);
 
   void StepFrame() override;
   Input& input() override;
@@ -38,6 +47,12 @@ class AppHost : public ScriptHost {
   std::optional<Vec2> ClickPoint(const std::string& nameOrPath) override;
   bool IsActive(const std::string& nameOrPath) override;
   bool quitRequested() override;
+  bool WriteSave(const nlohmann::json& save, std::string* error) override;
+  bool WriteFile(const std::string& name, const std::string& text, std::string* error) override;
+  bool RemoveFile(const std::string& name, std::string* error) override;
+  bool SetCatalog(const std::string& path, const nlohmann::json& value, std::string* error) override;
+  bool RandomNext(double fraction, std::string* error) override;
+  bool SetLogLevel(const std::string& level, std::string* error) override;
   // Warning and error lines kept for the state dump: the newest only, in a window too.
   static constexpr size_t kKeptLogLines = 500;
   // Hooks that run after each dump (sound and log histories start again).
@@ -49,6 +64,8 @@ class AppHost : public ScriptHost {
   StateDump dump_;
   Ring<std::string> log_{kKeptLogLines};  // warnings and errors since the last dump
   int logListener_;
+  int logLevel_ = 2;  // warnings and errors unless a script asks for more
+  std::optional<std::string> pendingSave_;
 };
 
 }  // namespace fz

@@ -26,10 +26,79 @@ std::string CommandLine::Usage() {
   --ads MODE            video ads: demo (default), off or instant
   --help                print this and exit
   --version             print the version and exit
-Script commands, one a line ('#' starts a comment):
-  frames N | wait S | until COND [S] | tap X Y | press X Y | move X Y | release X Y
-  drag X1 Y1 X2 Y2 S | click NAME | key NAME | clock +S | pause | resume
-  set PATH VALUE | dump FILE | screenshot FILE | expect PATH OP VALUE | log TEXT
+--help also lists the script commands, conditions and state keys.
+)";
+}
+
+std::string CommandLine::ScriptHelp() {
+  return R"(Scripts (--script FILE, with --headless): one command a line; '#' starts a comment. A line
+"# args: --scene NAME --ads MODE --seed N" gives options the command line leaves out;
+${DATA_DIR} is the data directory; relative screenshot and dump files sit beside the script.
+Commands, each with an example:
+  frames 10                           run 10 frames of 1/60 s
+  wait 1.5                            run frames for 1.5 s
+  until scene == "PlayScreen" 10      run frames until the condition holds (at most 10 s, 30 by default)
+  expect data.gold >= 5               fail the run unless the condition holds now
+  tap 540 900                         press and release at a point (reference pixels, 1080 x 1920)
+  press 540 900                       put the pointer down
+  move 600 900                        move the pointer
+  release 600 900                     lift the pointer
+  drag 540 700 300 700 0.5            press, move there over 0.5 s, release
+  click btnGrab                       tap the centre of an active object (name or path a/b/c)
+  key Escape                          press and release a key (Escape Enter Space Left Right Up Down F1)
+  keydown Space                       hold a key down
+  keyup Space                         let it go
+  hold Space 0.5                      hold a key for 0.5 s, or press on an object that long (hold btnGrab 1)
+  scroll 0 120                        turn the wheel at the pointer (y > 0 goes on down a list)
+  clock +3600                         move the game's clocks on by 3600 s
+  pause                               the application is paused (as when sent to the background)
+  resume                              and comes back
+  set data.gold 500                   change the state (data: the player's save)
+  remember old data                   keep a copy of the state (or a part) under a name
+  dump state.json                     write the state as JSON
+  screenshot shot.png                 write the current frame as PNG
+  log reached the shop                print a line
+  log-level info                      keep log lines from this level up (debug info warning error)
+  write-save {"gold": "lots"}         when the run ends, after the game's last save, write this save as the game does
+  write-file notes/a.txt some text    write a file inside the data directory (or "quoted JSON text")
+  remove-file notes/a.txt             remove a file inside the data directory
+  catalog fuzzlets.slot2UnlockPrice 7
+                                      change one designer value (FILE.PATH) for this run only
+  random-next 0 0.5 1                 the next draws of the game's randomness fall there in their ranges
+Conditions, each with an example:
+  expect data.gold == 5               == != < <= > >= between a path and a value
+  expect popups contains "PopupCatch"
+                                      an element of a list, a key of an object, part of a text
+  expect scene in ["StoryScreen", "MenuScreen"]
+  expect len(prizes) >= 2             elements, keys, or characters of a text
+  expect data.gold == old.gold + 5    paths and + - * / on the right (spaces around operators)
+  expect prizes[-1].kind != ""        negative indexes count from the end
+  expect objects["PlayScreenHud/goldBar/txtGold"].text == "0"
+  expect missing popupDetails.PopupCatch
+  expect present claw.held
+  expect any log contains "warning"   some element of a list contains the text
+  until active btnGrab 2              an object is active (or: inactive NAME)
+State keys, each with an example:
+  frame          expect frame >= 60
+  time           expect time > 1
+  scene          expect scene == "PlayScreen"
+  log            expect any log contains "kept as"
+  files          expect files contains "PlayerInfo.dat"
+  sounds         expect sounds contains "clawClose"
+  objects        expect objects["PlayScreenHud/goldBar/txtGold"].color == "#FFFFFF"
+  popups         expect popups == []
+  popupDetails   expect popupDetails.PopupCatch.texts["Window/Ribbon/txtName"] == "Valentine"
+  ads            expect ads.card == null
+  data           expect data.tutorialStage == 0
+  mode           expect mode == "Normal"
+  claw           expect claw.holderY < claw.bodyY
+  prizes         expect prizes["Machine/InactiveHolder/Prize MCarrot"].rotation > -5
+  prizesAtRest   until prizesAtRest == true 20
+  notifications  expect notifications[0].time == 3600
+  volumes        expect volumes.Music == 1
+  loader         expect loader.progress == 1
+  animators      expect animators["fuzzletContainer/fuzzlet2"].state == "Idle"
+  bus            expect bus.AnchorClaw == 1
 )";
 }
 
@@ -84,11 +153,32 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
     } else if (a == "--ads") {
       if (!value(&v) || (v != "demo" && v != "off" && v != "instant")) return fail("--ads needs demo, off or instant");
       o.ads = v;
+      o.adsGiven = true;
     } else {
       return fail("unknown option '" + a + "'");
     }
   }
   return o;
+}
+
+bool CommandLine::ApplyScriptArgs(Options* o, const std::vector<std::string>& words, std::string* error) {
+  for (const std::string& w : words)
+    if (w.rfind("--", 0) == 0 && w != "--scene" && w != "--ads" && w != "--seed") {
+      if (error) *error = "'# args:' takes only --scene, --ads and --seed, not " + w;
+      return false;
+    }
+  auto own = Parse(words, error);
+  if (!own) {
+    if (error) *error = "'# args:' " + *error;
+    return false;
+  }
+  if (!o->scene) o->scene = own->scene;
+  if (!o->adsGiven && own->adsGiven) o->ads = own->ads;
+  if (!o->seedGiven && own->seedGiven) {
+    o->seed = own->seed;
+    o->seedGiven = true;
+  }
+  return true;
 }
 
 }  // namespace fz

@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::string> script;
   std::optional<std::string> dumpOnExit;
   std::string ads = "demo";
+  bool adsGiven = false;
 };
 
 class CommandLine {
@@ -30,6 +31,11 @@ class CommandLine {
   // The options, or nullopt with a one-line reason in *error.
   static std::optional<Options> Parse(const std::vector<std::string>& args, std::string* error);
   static std::string Usage();
+  // Every script command, condition and state key, each with an example line.
+  static std::string ScriptHelp();
+  // A script's own "# args:" words (--scene, --ads, --seed only) fill what the command line
+  // left out; false with the reason for anything else.
+  static bool ApplyScriptArgs(Options* o, const std::vector<std::string>& words, std::string* error);
 };
 
 }  // namespace fz

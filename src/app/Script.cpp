@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -27,36 +28,115 @@ bool JsonValue(const std::string& text, nlohmann::json* out) {
   return !out->is_discarded();
 }
 
-// Reads "PATH OP VALUE" or "active NAME" / "inactive NAME" from words[from..to).
+bool PathOnly(const std::string& word, ScriptExpr* out, std::string* why) {
+  std::string inner;
+  auto e = ScriptExpr::Parse(word, &inner);
+  if (!e || !e->isPath()) {
+    *why = "'" + word + "' is not a path";
+    return false;
+  }
+  *out = std::move(*e);
+  return true;
+}
+
+// Reads a condition from words[from..to).
 bool Condition(const std::vector<std::string>& w, size_t from, size_t to, ScriptCondition* c, std::string* why) {
+  using Kind = ScriptCondition::Kind;
   c->text = Join(w, from, to);
-  if (to - from == 2 && (w[from] == "active" || w[from] == "inactive")) {
-    c->kind = w[from] == "active" ? ScriptCondition::Kind::Active : ScriptCondition::Kind::Inactive;
+  size_t n = to - from;
+  const std::string& first = n ? w[from] : "";
+  if (n == 2 && (first == "active" || first == "inactive")) {
+    c->kind = first == "active" ? Kind::Active : Kind::Inactive;
     c->path = w[from + 1];
     return true;
   }
-  if (to - from < 3) {
-    *why = "expected PATH OP VALUE, 'active NAME' or 'inactive NAME'";
+  if (n == 2 && (first == "missing" || first == "present")) {
+    c->kind = first == "missing" ? Kind::Missing : Kind::Present;
+    c->path = w[from + 1];
+    return PathOnly(c->path, &c->left, why);
+  }
+  size_t at = from;
+  if (first == "any") {
+    if (n < 4 || w[from + 2] != "contains") {
+      *why = "expected 'any PATH contains VALUE'";
+      return false;
+    }
+    c->kind = Kind::Any;
+    c->op = "contains";
+    c->path = w[from + 1];
+    if (!PathOnly(c->path, &c->left, why)) return false;
+    at = from + 3;
+  } else {
+    if (n < 3) {
+      *why = "expected PATH OP VALUE, 'active NAME' or 'inactive NAME'";
+      return false;
+    }
+    c->kind = Kind::Compare;
+    c->path = w[from];
+    c->op = w[from + 1];
+    if (!Script::IsCompareOp(c->op)) {
+      *why = "unknown comparison '" + c->op + "' (use == != < <= > >= contains in)";
+      return false;
+    }
+    auto left = ScriptExpr::Parse(c->path, why);
+    if (!left) return false;
+    if (left->isLiteral()) {
+      *why = "the left side '" + c->path + "' must be a path or len(PATH)";
+      return false;
+    }
+    c->left = std::move(*left);
+    at = from + 2;
+  }
+  std::string rhs = Join(w, at, to);
+  auto right = ScriptExpr::Parse(rhs, why);
+  if (!right) {
+    *why = "the value '" + rhs + "': " + *why;
     return false;
   }
-  c->kind = ScriptCondition::Kind::Compare;
-  c->path = w[from];
-  c->op = w[from + 1];
-  if (!Script::IsCompareOp(c->op)) {
-    *why = "unknown comparison '" + c->op + "' (use == != < <= > >= contains)";
+  c->right = std::move(*right);
+  if (c->right.isLiteral()) c->value = c->right.terms[0].value;
+  if (c->op == "in" && c->right.isLiteral() && !c->value.is_array() && !c->value.is_string()) {
+    *why = "'in' takes a list: in [a, b, c]";
     return false;
   }
-  if (!JsonValue(Join(w, from + 2, to), &c->value)) {
-    *why = "the value '" + Join(w, from + 2, to) + "' is not JSON";
-    return false;
+  return true;
+}
+
+std::string Expand(const std::string& s, const std::map<std::string, std::string>& vars, std::string* unknown) {
+  std::string out;
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t at = s.find("${", i);
+    size_t close = at == std::string::npos ? at : s.find('}', at);
+    if (close == std::string::npos) {
+      out += s.substr(i);
+      break;
+    }
+    out += s.substr(i, at - i);
+    std::string name = s.substr(at + 2, close - at - 2);
+    auto it = vars.find(name);
+    if (it == vars.end()) {
+      if (unknown->empty()) *unknown = name;
+    } else {
+      out += it->second;
+    }
+    i = close + 1;
   }
+  return out;
+}
+
+bool Name(const std::string& s) {
+  if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+  for (char ch : s)
+    if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return false;
   return true;
 }
 
 }  // namespace
 
 bool Script::IsCompareOp(const std::string& op) {
-  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains";
+  return op == "==" || op == "!=" || op == "<" || op == "<=" || op == ">" || op == ">=" || op == "contains" ||
+         op == "in";
 }
 
 std::vector<std::string> Script::Words(const std::string& line) {
@@ -85,11 +165,27 @@ std::vector<std::string> Script::Words(const std::string& line) {
   return out;
 }
 
-std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, std::string* error) {
+std::vector<std::string> Script::Args(const std::string& text) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t nl = text.find('\n', pos);
+    if (nl == std::string::npos) nl = text.size();
+    std::string line = text.substr(pos, nl - pos);
+    pos = nl + 1;
+    if (line.rfind("# args:", 0) == 0) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return Words(line.substr(7));
+    }
+  }
+  return {};
+}
+
+std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, std::string* error,
+                                                     const std::map<std::string, std::string>& vars) {
   static const std::map<std::string, std::pair<ScriptOp, int>> kNumeric = {
       {"frames", {ScriptOp::Frames, 1}}, {"wait", {ScriptOp::Wait, 1}},   {"tap", {ScriptOp::Tap, 2}},
       {"press", {ScriptOp::Press, 2}},   {"move", {ScriptOp::Move, 2}},   {"release", {ScriptOp::Release, 2}},
-      {"drag", {ScriptOp::Drag, 5}},
+      {"drag", {ScriptOp::Drag, 5}},     {"scroll", {ScriptOp::Scroll, 2}},
   };
   std::vector<ScriptLine> lines;
   size_t pos = 0;
@@ -117,6 +213,11 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
       if (error) *error = "script line " + std::to_string(number) + ": " + reason + ": " + raw;
       return std::nullopt;
     };
+    // Expanded word by word, so that a value with spaces stays one word.
+    std::string unknown;
+    for (auto& word : w) word = Expand(word, vars, &unknown);
+    raw = Expand(raw, vars, &unknown);
+    if (!unknown.empty()) return fail("unknown ${" + unknown + "}");
     const std::string& cmd = w[0];
     if (auto it = kNumeric.find(cmd); it != kNumeric.end()) {
       l.op = it->second.first;
@@ -148,7 +249,18 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
     } else if (cmd == "expect") {
       l.op = ScriptOp::Expect;
       if (!Condition(w, 1, w.size(), &l.condition, &why)) return fail(why);
-      if (l.condition.kind != ScriptCondition::Kind::Compare) return fail("expect takes PATH OP VALUE");
+      if (l.condition.kind == ScriptCondition::Kind::Active || l.condition.kind == ScriptCondition::Kind::Inactive)
+        return fail("expect takes PATH OP VALUE");
+    } else if (cmd == "hold") {
+      double v;
+      if (w.size() != 3 || !Number(w[2], &v) || v < 0) return fail("'hold' takes NAME (a key or an object) and SECONDS");
+      l.op = ScriptOp::Hold;
+      l.name = w[1];
+      l.numbers.push_back(v);
+    } else if (cmd == "keydown" || cmd == "keyup") {
+      if (w.size() != 2) return fail("'" + cmd + "' takes one name");
+      l.op = cmd == "keydown" ? ScriptOp::KeyDown : ScriptOp::KeyUp;
+      l.name = w[1];
     } else if (cmd == "click" || cmd == "key" || cmd == "dump" || cmd == "screenshot") {
       if (w.size() != 2) return fail("'" + cmd + "' takes one name");
       l.op = cmd == "click" ? ScriptOp::Click : cmd == "key" ? ScriptOp::Key : cmd == "dump" ? ScriptOp::Dump
@@ -168,6 +280,57 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
       l.op = ScriptOp::Set;
       l.name = w[1];
       if (!JsonValue(Join(w, 2, w.size()), &l.value)) return fail("the value is not JSON");
+    } else if (cmd == "remember") {
+      if (w.size() < 2 || w.size() > 3 || !Name(w[1]))
+        return fail("'remember' takes NAME and an optional PATH");
+      l.op = ScriptOp::Remember;
+      l.name = w[1];
+      if (w.size() == 3) {
+        ScriptExpr path;
+        if (!PathOnly(w[2], &path, &why)) return fail(why);
+        l.condition.left = path;
+        l.condition.path = w[2];
+      }
+    } else if (cmd == "write-save") {
+      l.op = ScriptOp::WriteSave;
+      if (w.size() < 2 || !JsonValue(Join(w, 1, w.size()), &l.value) || !l.value.is_object())
+        return fail("'write-save' takes a JSON object");
+    } else if (cmd == "write-file") {
+      if (w.size() < 2) return fail("'write-file' takes NAME and TEXT");
+      l.op = ScriptOp::WriteFile;
+      l.name = w[1];
+      // The rest of the line as written, or a JSON text in quotes (for \n and the like).
+      std::string rest = Join(w, 2, w.size());
+      nlohmann::json quoted;
+      if (!rest.empty() && rest[0] == '"') {
+        if (!JsonValue(rest, &quoted) || !quoted.is_string()) return fail("the quoted text is not a JSON text");
+        l.value = quoted;
+      } else {
+        l.value = rest;
+      }
+    } else if (cmd == "remove-file") {
+      if (w.size() != 2) return fail("'remove-file' takes one name");
+      l.op = ScriptOp::RemoveFile;
+      l.name = w[1];
+    } else if (cmd == "catalog") {
+      if (w.size() < 3 || !JsonPath::Split(w[1]) || w[1].find('.') == std::string::npos)
+        return fail("'catalog' takes FILE.PATH VALUE");
+      l.op = ScriptOp::Catalog;
+      l.name = w[1];
+      if (!JsonValue(Join(w, 2, w.size()), &l.value)) return fail("the value is not JSON");
+    } else if (cmd == "random-next") {
+      if (w.size() < 2) return fail("'random-next' takes fractions from 0 to 1");
+      l.op = ScriptOp::RandomNext;
+      for (size_t i = 1; i < w.size(); ++i) {
+        double v;
+        if (!Number(w[i], &v) || v < 0 || v > 1) return fail("'random-next' takes fractions from 0 to 1");
+        l.numbers.push_back(v);
+      }
+    } else if (cmd == "log-level") {
+      if (w.size() != 2 || (w[1] != "debug" && w[1] != "info" && w[1] != "warning" && w[1] != "error"))
+        return fail("'log-level' takes debug, info, warning or error");
+      l.op = ScriptOp::LogLevel;
+      l.name = w[1];
     } else if (cmd == "log") {
       l.op = ScriptOp::Log;
       size_t at = raw.find("log");

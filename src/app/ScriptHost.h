@@ -26,6 +26,35 @@ class ScriptHost {
   virtual std::optional<Vec2> ClickPoint(const std::string& nameOrPath) = 0;
   virtual bool IsActive(const std::string& nameOrPath) = 0;
   virtual bool quitRequested() = 0;
+
+  // Set-up for hand-made cases; a host that cannot says so.
+  // A save to write (scrambled, as the game writes one) when the run ends, after its own.
+  virtual bool WriteSave(const nlohmann::json&, std::string* error) { return Refuse("write-save", error); }
+  // name inside the data directory only.
+  virtual bool WriteFile(const std::string&, const std::string&, std::string* error) {
+    return Refuse("write-file", error);
+  }
+  virtual bool RemoveFile(const std::string&, std::string* error) {
+    return Refuse("remove-file", error);
+  }
+  // One designer value, "FILE.PATH" (FILE a catalog file's name without .json), this run only.
+  virtual bool SetCatalog(const std::string&, const nlohmann::json&, std::string* error) {
+    return Refuse("catalog", error);
+  }
+  // The next draws of the game's randomness fall at these fractions of their ranges.
+  virtual bool RandomNext(double, std::string* error) {
+    return Refuse("random-next", error);
+  }
+  // Log lines kept for the state from this level up ("debug", "info", "warning", "error").
+  virtual bool SetLogLevel(const std::string&, std::string* error) {
+    return Refuse("log-level", error);
+  }
+
+ protected:
+  static bool Refuse(const char* what, std::string* error) {
+    if (error) *error = std::string("this run cannot ") + what;
+    return false;
+  }
 };
 
 }  // namespace fz

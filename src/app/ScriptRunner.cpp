@@ -32,6 +32,7 @@ bool ScriptRunner::Compare(const nlohmann::json& a, const std::string& op, const
     if (a.is_object() && e.is_string()) return a.contains(e.get<std::string>());
     return false;
   }
+  if (op == "in") return Compare(e, "contains", a);
   bool numbers = a.is_number() && e.is_number();
   bool strings = a.is_string() && e.is_string();
   if (!numbers && !strings) return false;
@@ -42,20 +43,58 @@ bool ScriptRunner::Compare(const nlohmann::json& a, const std::string& op, const
   return false;
 }
 
+ScriptExpr::Resolver ScriptRunner::ResolverOver(const nlohmann::json& state) const {
+  // A remembered name is a root of its own; every other path reads the live state.
+  return [this, &state](const std::vector<JsonPath::Step>& steps) -> const nlohmann::json* {
+    if (!steps.empty() && steps[0].kind == JsonPath::Step::Kind::Key) {
+      auto it = remembered_.find(steps[0].key);
+      if (it != remembered_.end())
+        return JsonPath::Find(it->second, std::vector<JsonPath::Step>(steps.begin() + 1, steps.end()));
+    }
+    return JsonPath::Find(state, steps);
+  };
+}
+
 bool ScriptRunner::Holds(const ScriptCondition& c, std::string* actual) {
-  if (c.kind != ScriptCondition::Kind::Compare) {
+  using Kind = ScriptCondition::Kind;
+  std::string ignored;
+  std::string& out = actual ? *actual : ignored;
+  if (c.kind == Kind::Active || c.kind == Kind::Inactive) {
     bool on = host_.IsActive(c.path);
-    if (actual) *actual = on ? "active" : "inactive";
-    return on == (c.kind == ScriptCondition::Kind::Active);
+    out = on ? "active" : "inactive";
+    return on == (c.kind == Kind::Active);
   }
   nlohmann::json state = host_.State();
-  const nlohmann::json* found = JsonPath::Find(state, c.path);
-  if (!found) {
-    if (actual) *actual = "(missing)";
+  auto resolve = ResolverOver(state);
+  std::string why;
+  auto left = c.left.Evaluate(resolve, &why);
+  if (c.kind == Kind::Missing || c.kind == Kind::Present) {
+    out = left ? left->dump() : "(missing)";
+    return left.has_value() == (c.kind == Kind::Present);
+  }
+  if (!left) {
+    out = c.left.isPath() ? "(missing)" : "(" + why + ")";
     return false;
   }
-  if (actual) *actual = found->dump();
-  return Compare(*found, c.op, c.value);
+  out = left->dump();
+  auto right = c.right.Evaluate(resolve, &why);
+  if (!right) {
+    out += " (right side: " + why + ")";
+    return false;
+  }
+  if (!c.right.isLiteral()) out += ", expected " + right->dump();
+  if (c.kind == Kind::Any) {
+    if (!left->is_array()) return false;
+    for (auto& x : *left)
+      if (x == *right || Compare(x, "contains", *right)) return true;
+    return false;
+  }
+  return Compare(*left, c.op, *right);
+}
+
+std::string ScriptRunner::Resolve(const std::string& file) const {
+  if (baseDir_.empty() || file.empty() || file[0] == '/') return file;
+  return baseDir_ + "/" + file;
 }
 
 bool ScriptRunner::WriteJson(const std::string& file, const nlohmann::json& j, std::string* error) {
@@ -124,15 +163,37 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
         Frames(1);
         break;
       }
-      case ScriptOp::Key: {
+      case ScriptOp::Key:
+      case ScriptOp::KeyDown:
+      case ScriptOp::KeyUp:
+      case ScriptOp::Hold: {
         Key k;
-        if (!Input::KeyFromName(l.name, &k)) return failed(l, fmt::format("unknown key '{}'", l.name));
-        in.InjectKey(k, true);
-        Frames(1);
-        in.InjectKey(k, false);
-        Frames(1);
+        bool isKey = Input::KeyFromName(l.name, &k);
+        if (!isKey && l.op == ScriptOp::Hold) {
+          // Not a key: a long press on the object of that name.
+          auto p = host_.ClickPoint(l.name);
+          if (!p) return failed(l, fmt::format("hold {}: no key or active object of that name", l.name));
+          in.InjectPointerDown(*p);
+          Frames(std::max<long long>(1, FramesFor(n[0])));
+          in.InjectPointerUp(*p);
+          Frames(1);
+          break;
+        }
+        if (!isKey) return failed(l, fmt::format("unknown key '{}'", l.name));
+        if (l.op != ScriptOp::KeyUp) {
+          in.InjectKey(k, true);
+          Frames(l.op == ScriptOp::Hold ? std::max<long long>(1, FramesFor(n[0])) : 1);
+        }
+        if (l.op != ScriptOp::KeyDown) {
+          in.InjectKey(k, false);
+          Frames(1);
+        }
         break;
       }
+      case ScriptOp::Scroll:
+        in.InjectScroll({static_cast<float>(n[0]), static_cast<float>(n[1])});
+        Frames(1);
+        break;
       case ScriptOp::Clock: host_.AdvanceClocks(n[0]); break;
       case ScriptOp::Pause: host_.Pause(true); break;
       case ScriptOp::Resume: host_.Pause(false); break;
@@ -140,11 +201,11 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
         if (!host_.SetValue(l.name, l.value, &err)) return failed(l, "set " + l.name + ": " + err);
         break;
       case ScriptOp::Dump:
-        if (!WriteJson(l.name, host_.State(), &err)) return failed(l, err);
+        if (!WriteJson(Resolve(l.name), host_.State(), &err)) return failed(l, err);
         host_.MarkDumped();
         break;
       case ScriptOp::Screenshot:
-        if (!host_.Screenshot(l.name, &err)) return failed(l, "screenshot: " + err);
+        if (!host_.Screenshot(Resolve(l.name), &err)) return failed(l, "screenshot: " + err);
         break;
       case ScriptOp::Expect: {
         std::string actual;
@@ -152,6 +213,36 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
           return failed(l, fmt::format("expect {} failed: actual {}", l.condition.text, actual));
         break;
       }
+      case ScriptOp::Remember: {
+        nlohmann::json state = host_.State();
+        if (l.condition.path.empty()) {
+          remembered_[l.name] = std::move(state);
+          break;
+        }
+        const nlohmann::json* part = ResolverOver(state)(l.condition.left.terms[0].steps);
+        if (!part) return failed(l, "remember " + l.name + ": " + l.condition.path + " is missing");
+        remembered_[l.name] = *part;
+        break;
+      }
+      case ScriptOp::WriteSave:
+        if (!host_.WriteSave(l.value, &err)) return failed(l, "write-save: " + err);
+        break;
+      case ScriptOp::WriteFile:
+        if (!host_.WriteFile(l.name, l.value.get<std::string>(), &err)) return failed(l, "write-file: " + err);
+        break;
+      case ScriptOp::RemoveFile:
+        if (!host_.RemoveFile(l.name, &err)) return failed(l, "remove-file: " + err);
+        break;
+      case ScriptOp::Catalog:
+        if (!host_.SetCatalog(l.name, l.value, &err)) return failed(l, "catalog " + l.name + ": " + err);
+        break;
+      case ScriptOp::RandomNext:
+        for (double f : n)
+          if (!host_.RandomNext(f, &err)) return failed(l, "random-next: " + err);
+        break;
+      case ScriptOp::LogLevel:
+        if (!host_.SetLogLevel(l.name, &err)) return failed(l, "log-level: " + err);
+        break;
       case ScriptOp::Log: Log::Print(stdout, l.name + "\n"); break;
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
-// The UI part of the state dump: every active UI object with its name, path, text,
-// visibility, interactability and rectangle in reference pixels; and where a scripted
-// click lands on an object.
+// The objects part of the state dump: every active named UI object and world sprite with its
+// name, path, text, colour ("#RRGGBB"), sprite, alpha (with its groups'), visibility,
+// interactability, sorting order, rotation, rectangle in reference pixels and how many active
+// objects share its path; and where a scripted click lands on an object.
 #include <nlohmann/json.hpp>
 #include <optional>
 

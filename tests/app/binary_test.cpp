@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,13 @@ RunResult RunGame(const test::TempDir& dir, const std::string& args, const std::
   int status = pclose(p);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// A scenario copied into dir: a script's screenshots land beside it, so the copy keeps them
+// out of the source tree.
+std::string CopyScenario(const test::TempDir& dir, const std::string& name) {
+  std::filesystem::copy_file(FUZZLET_SOURCE_DIR "/tests/e2e/" + name, dir.File(name));
+  return dir.File(name);
 }
 
 TEST(GameBinaryTest, HeadlessFramesHelpAndBadOptions) {
@@ -137,7 +145,7 @@ TEST(GameBinaryTest, SplashRoutesByTheSavedTutorialStage) {
 TEST(GameBinaryTest, TheStarterFedToItsMaximumLevelIsInTheSaveFile) {
   test::TempDir dir;
   std::string data = " --headless --seed 1 --data-dir " + dir.File("data");
-  RunResult play = RunGame(dir, "--script " FUZZLET_SOURCE_DIR "/tests/e2e/first_minutes_catch_and_feed.fzs" + data);
+  RunResult play = RunGame(dir, "--script " + CopyScenario(dir, "first_minutes_catch_and_feed.fzs") + data);
   ASSERT_EQ(play.code, 0) << play.out;
   EXPECT_TRUE(dir.Has("catch_popup.png")) << "the script's screenshots stay in the run's directory";
   // A new run reads only the save file.
@@ -197,7 +205,7 @@ TEST(GameBinaryTest, TheNextStartShowsTheMachineAsItWasOnScreenAtTheQuit) {
 TEST(GameBinaryTest, TheEvolvedStarterIsInTheSaveFileAndItsStonesAreSpent) {
   test::TempDir dir;
   std::string data = " --headless --seed 1 --data-dir " + dir.File("data");
-  RunResult play = RunGame(dir, "--script " FUZZLET_SOURCE_DIR "/tests/e2e/evolve_starter_with_five_stones.fzs" + data);
+  RunResult play = RunGame(dir, "--script " + CopyScenario(dir, "evolve_starter_with_five_stones.fzs") + data);
   ASSERT_EQ(play.code, 0) << play.out;
   dir.Write("check.fzs",
             "frames 1\nexpect data.fuzzletDatas[1].fuzzletId == 6\nexpect data.fuzzletDatas[1].level == 5\n"

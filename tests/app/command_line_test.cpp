@@ -1,6 +1,11 @@
+#include "app/CommandLine.h"
+
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
+#include <sstream>
+
+#include "app/Script.h"
+#include "engine/io/Files.h"
 
 namespace fz {
 namespace {
@@ -44,6 +49,70 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
     EXPECT_FALSE(CommandLine::Parse(c.args, &err));
     EXPECT_NE(err.find(c.reason), std::string::npos) << err;
   }
+}
+
+TEST(CommandLineTest, AScriptsArgsFillOnlyWhatTheCommandLineLeftOut) {
+  struct Case {
+    std::vector<std::string> line, script;
+    const char* scene;
+    const char* ads;
+    uint64_t seed;
+    const char* error;  // empty when accepted
+  };
+  const Case cases[] = {
+      {{}, {"--scene", "PlayScreen", "--ads", "off", "--seed", "7"}, "PlayScreen", "off", 7, ""},
+      {{"--scene", "Story", "--ads", "instant", "--seed", "3"}, {"--scene", "PlayScreen", "--ads", "off", "--seed", "7"},
+       "Story", "instant", 3, ""},
+      {{"--seed", "3"}, {"--ads", "off"}, "", "off", 3, ""},
+      {{}, {"--frames", "10"}, "", "demo", 20261223, "'# args:' takes only --scene, --ads and --seed, not --frames"},
+      {{}, {"--ads", "loud"}, "", "demo", 20261223, "'# args:' --ads needs"},
+      {{}, {"stray"}, "", "demo", 20261223, "'# args:' unknown option 'stray'"},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    auto o = CommandLine::Parse(c.line, &err);
+    ASSERT_TRUE(o) << err;
+    bool ok = CommandLine::ApplyScriptArgs(&*o, c.script, &err);
+    EXPECT_EQ(ok, std::string(c.error).empty()) << err;
+    if (!ok) {
+      EXPECT_NE(err.find(c.error), std::string::npos) << err;
+      continue;
+    }
+    EXPECT_EQ(o->scene.value_or(""), c.scene);
+    EXPECT_EQ(o->ads, c.ads);
+    EXPECT_EQ(o->seed, c.seed);
+  }
+}
+
+// Every example --help gives is a line the parser takes, and the README names every command
+// and state key it lists.
+TEST(CommandLineTest, TheScriptHelpsExamplesParseAndTheReadmeListsThemAll) {
+  std::string help = CommandLine::ScriptHelp();
+  auto readme = Files::Read(FUZZLET_SOURCE_DIR "/README.md");
+  ASSERT_TRUE(readme);
+  std::istringstream in(help);
+  std::string line, section;
+  int examples = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("  ", 0) != 0) {
+      section = line;
+      continue;
+    }
+    if (line.find_first_not_of(' ') > 4) continue;  // a description's second line
+    std::string body = line.substr(2);
+    std::string name = body.substr(0, body.find(' '));
+    if (section.rfind("State keys", 0) == 0) {
+      EXPECT_NE(readme->find("`" + name + "`"), std::string::npos) << "README misses the key " << name;
+      body = body.substr(body.find_first_not_of(' ', name.size()));
+    } else if (section.rfind("Commands", 0) == 0) {
+      EXPECT_NE(readme->find("`" + name + "`"), std::string::npos) << "README misses the command " << name;
+    }
+    std::string example = body.substr(0, body.find("   "));
+    std::string err;
+    EXPECT_TRUE(Script::Parse(example, &err)) << example << ": " << err;
+    ++examples;
+  }
+  EXPECT_GT(examples, 0);
 }
 
 }  // namespace

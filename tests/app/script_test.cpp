@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/JsonPath.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -20,7 +22,39 @@ TEST(ScriptParseTest, BadLinesAreRefusedNamingTheLine) {
       {"tap 10 y", "script line 1: 'y' is not a number"},
       {"wait -2", "a time cannot be negative"},
       {"expect data.gold = 5", "unknown comparison '='"},
-      {"expect data.gold == five", "is not JSON"},
+      {"expect data.gold == 5 +", "script line 1: the value '5 +': a value is missing after '+'"},
+      {"frames 1\nexpect data.gold == old.gold +5", "script line 2: the value 'old.gold +5': expected + - * /"},
+      {"expect data.gold == 5 5", "expected + - * / between values, found '5'"},
+      {"expect data.gold == len(", "len takes a path: len(PATH)"},
+      {"expect data.gold == \"open", "a text is not closed"},
+      {"expect 5 == data.gold", "script line 1: the left side '5' must be a path or len(PATH)"},
+      {"expect scene in 5", "'in' takes a list: in [a, b, c]"},
+      {"\nexpect missing data..gold", "script line 2: 'data..gold' is not a path"},
+      {"expect present", "expected PATH OP VALUE"},
+      {"expect any log has \"x\"", "expected 'any PATH contains VALUE'"},
+      {"expect any 5 contains \"x\"", "'5' is not a path"},
+      {"expect prizes[-] == 1", "'prizes[-]' is not a value, a path or len(PATH)"},
+      {"\n\nremember", "script line 3: 'remember' takes NAME and an optional PATH"},
+      {"hold Space", "script line 1: 'hold' takes NAME (a key or an object) and SECONDS"},
+      {"hold Space -1", "'hold' takes NAME (a key or an object) and SECONDS"},
+      {"keydown", "'keydown' takes one name"},
+      {"keyup Space Enter", "'keyup' takes one name"},
+      {"scroll 10", "'scroll' takes 2 number(s)"},
+      {"write-save", "script line 1: 'write-save' takes a JSON object"},
+      {"write-save [1]", "'write-save' takes a JSON object"},
+      {"write-save {\"gold\": }", "'write-save' takes a JSON object"},
+      {"write-file", "'write-file' takes NAME and TEXT"},
+      {"write-file a.txt \"open", "the quoted text is not a JSON text"},
+      {"remove-file", "'remove-file' takes one name"},
+      {"remove-file a b", "'remove-file' takes one name"},
+      {"catalog battle 5", "'catalog' takes FILE.PATH VALUE"},
+      {"catalog battle.boostDuration", "'catalog' takes FILE.PATH VALUE"},
+      {"frames 1\ncatalog battle.boostDuration five", "script line 2: the value is not JSON"},
+      {"random-next", "'random-next' takes fractions from 0 to 1"},
+      {"random-next 0.5 2", "'random-next' takes fractions from 0 to 1"},
+      {"log-level loud", "'log-level' takes debug, info, warning or error"},
+      {"remember old.x", "'remember' takes NAME and an optional PATH"},
+      {"remember old data..x", "'data..x' is not a path"},
       {"expect active btnGrab", "expect takes PATH OP VALUE"},
       {"until data.gold", "expected PATH OP VALUE"},
       {"clock 5", "'clock' takes +SECONDS"},
@@ -32,6 +66,9 @@ TEST(ScriptParseTest, BadLinesAreRefusedNamingTheLine) {
     std::string err;
     EXPECT_FALSE(Script::Parse(c.text, &err)) << c.text;
     EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    // The bad line is the last of each text: the message starts with its number.
+    std::string line = "script line " + std::to_string(std::count(c.text.begin(), c.text.end(), '\n') + 1) + ": ";
+    EXPECT_EQ(err.rfind(line, 0), 0u) << err;
   }
 }
 
@@ -64,6 +101,121 @@ TEST(ScriptParseTest, ConditionsValuesAndTimeLimits) {
   EXPECT_DOUBLE_EQ(l[7].numbers[0], 3600);
 }
 
+TEST(ScriptParseTest, ExpressionsOnBothSides) {
+  using Kind = ScriptCondition::Kind;
+  using Term = ScriptExpr::Term::Kind;
+  struct Case {
+    const char* line;
+    Kind kind;
+    const char* path;
+    const char* op;
+    std::vector<Term> right;  // empty: a plain value
+    std::vector<char> ops;
+  };
+  const Case cases[] = {
+      {"expect data.gold == old.gold + 5", Kind::Compare, "data.gold", "==", {Term::Path, Term::Literal}, {'+'}},
+      {"expect len(prizes) >= 2", Kind::Compare, "len(prizes)", ">=", {}, {}},
+      {"expect len(popups) == len(old.popups) - 1", Kind::Compare, "len(popups)", "==", {Term::Length, Term::Literal}, {'-'}},
+      {"expect data.gold == 2 * old.gold + -3", Kind::Compare, "data.gold", "==",
+       {Term::Literal, Term::Path, Term::Literal}, {'*', '+'}},
+      {"expect missing popupDetails.catch", Kind::Missing, "popupDetails.catch", "", {}, {}},
+      {"expect present prizes[-1].rotation", Kind::Present, "prizes[-1].rotation", "", {}, {}},
+      {"expect any log contains \"Warning\"", Kind::Any, "log", "contains", {}, {}},
+      {"expect scene in [\"Play Screen\", \"Story\"]", Kind::Compare, "scene", "in", {}, {}},
+      {"expect objects[\"Hud/txtGold\"].text == \"12\"", Kind::Compare, "objects[\"Hud/txtGold\"].text", "==", {}, {}},
+      {"expect data.name == old.data.name + \"!\"", Kind::Compare, "data.name", "==", {Term::Path, Term::Literal}, {'+'}},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    auto lines = Script::Parse(c.line, &err);
+    ASSERT_TRUE(lines) << c.line << ": " << err;
+    const ScriptCondition& cond = (*lines)[0].condition;
+    EXPECT_EQ(cond.kind, c.kind) << c.line;
+    EXPECT_EQ(cond.path, c.path) << c.line;
+    EXPECT_EQ(cond.op, c.op) << c.line;
+    if (c.right.empty() && c.kind != Kind::Missing && c.kind != Kind::Present) {
+      EXPECT_TRUE(cond.right.isLiteral()) << c.line;
+      continue;
+    }
+    std::vector<Term> kinds;
+    for (auto& t : cond.right.terms) kinds.push_back(t.kind);
+    if (!c.right.empty()) EXPECT_EQ(kinds, c.right) << c.line;
+    EXPECT_EQ(cond.right.ops, c.ops) << c.line;
+  }
+  // A trailing number after a complete expression is still the time limit.
+  std::string err;
+  auto until = Script::Parse("until data.gold >= old.gold + 5 10", &err);
+  ASSERT_TRUE(until) << err;
+  EXPECT_DOUBLE_EQ((*until)[0].timeout, 10);
+  EXPECT_EQ((*until)[0].condition.right.text, "old.gold + 5");
+}
+
+TEST(ScriptParseTest, SetUpCommands) {
+  std::string err;
+  auto lines = Script::Parse(
+      "write-save {\"gold\": \"lots\"}\n"
+      "write-file notes/a.txt two  words\n"
+      "write-file b.txt \"line\\nnext\"\n"
+      "remove-file b.txt\n"
+      "catalog battle.boostInfos[0].price 99\n"
+      "random-next 0 0.5 1\n"
+      "log-level info\n",
+      &err);
+  ASSERT_TRUE(lines) << err;
+  auto& l = *lines;
+  EXPECT_EQ(l[0].value, nlohmann::json::parse(R"({"gold": "lots"})"));
+  EXPECT_EQ(l[1].name, "notes/a.txt");
+  EXPECT_EQ(l[1].value, "two words");
+  EXPECT_EQ(l[2].value, "line\nnext");
+  EXPECT_EQ(l[3].op, ScriptOp::RemoveFile);
+  EXPECT_EQ(l[4].name, "battle.boostInfos[0].price");
+  EXPECT_EQ(l[4].value, 99);
+  EXPECT_EQ(l[5].numbers, (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(l[6].name, "info");
+}
+
+TEST(ScriptParseTest, ArgsLineAndDataDirExpansion) {
+  const std::string text = "# A run.\n# args: --scene PlayScreen --ads off\n# args: --seed 2\n"
+                           "dump ${DATA_DIR}/state.json\nlog in ${DATA_DIR}\n";
+  EXPECT_EQ(Script::Args(text), (std::vector<std::string>{"--scene", "PlayScreen", "--ads", "off"}));
+  EXPECT_TRUE(Script::Args("frames 1\n").empty());
+  std::string err;
+  auto lines = Script::Parse(text, &err, {{"DATA_DIR", "/tmp/my data"}});
+  ASSERT_TRUE(lines) << err;
+  EXPECT_EQ((*lines)[0].name, "/tmp/my data/state.json");  // one word, spaces and all
+  EXPECT_EQ((*lines)[1].name, "in /tmp/my data");
+  EXPECT_FALSE(Script::Parse("frames 1\ndump ${HOME}/x.json", &err, {{"DATA_DIR", "/d"}}));
+  EXPECT_NE(err.find("script line 2: unknown ${HOME}"), std::string::npos) << err;
+}
+
+TEST(ScriptExprTest, EvaluatesPathsLengthsAndArithmetic) {
+  auto state = nlohmann::json::parse(
+      R"({"gold": 7, "half": 1.5, "name": "Bo", "word": "héllo", "list": [1, 2, 3], "obj": {"a": 1, "b": 2}})");
+  ScriptExpr::Resolver resolve = [&](const std::vector<JsonPath::Step>& s) { return JsonPath::Find(state, s); };
+  struct Case { const char* text; nlohmann::json value; const char* why; };
+  const Case cases[] = {
+      {"gold + 5", 12, ""},           {"gold - 10", -3, ""},        {"2 + gold * 2", 16, ""},
+      {"gold / 2", 3.5, ""},          {"gold * half", 10.5, ""},    {"len(list) - 1", 2, ""},
+      {"len(obj)", 2, ""},            {"len(word)", 5, ""},         {"list[-1]", 3, ""},
+      {"name + \"!\"", "Bo!", ""},   {"gold + nope", nullptr, "nope is missing"},
+      {"gold / 0", nullptr, "division by 0"}, {"name - 1", nullptr, "'-' needs numbers"},
+      {"len(gold)", nullptr, "len(gold) of 7"}, {"list[-4]", nullptr, "list[-4] is missing"},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    auto e = ScriptExpr::Parse(c.text, &why);
+    ASSERT_TRUE(e) << c.text << ": " << why;
+    auto v = e->Evaluate(resolve, &why);
+    if (c.value.is_null()) {
+      EXPECT_FALSE(v) << c.text;
+      EXPECT_NE(why.find(c.why), std::string::npos) << c.text << ": " << why;
+    } else {
+      ASSERT_TRUE(v) << c.text << ": " << why;
+      EXPECT_EQ(*v, c.value) << c.text;
+    }
+  }
+}
+
 TEST(JsonPathTest, FindsAndSetsThroughKeysAndIndexes) {
   auto j = nlohmann::json::parse(R"({"data": {"gold": 3, "list": [{"level": 1}, {"level": 2}]}})");
   ASSERT_NE(JsonPath::Find(j, "data.list[1].level"), nullptr);
@@ -76,6 +228,25 @@ TEST(JsonPathTest, FindsAndSetsThroughKeysAndIndexes) {
   EXPECT_EQ(j["data"]["list"][0]["level"], 9);
   EXPECT_FALSE(JsonPath::Set(j, "data.list[5]", 1, &err));
   EXPECT_FALSE(JsonPath::Set(j, "data.gold.deeper", 1, &err));
+  EXPECT_EQ(*JsonPath::Find(j, "data.list[-1].level"), 2);
+  EXPECT_EQ(*JsonPath::Find(j, "data.list[-2].level"), 9);
+  EXPECT_EQ(JsonPath::Find(j, "data.list[-3]"), nullptr);
+  EXPECT_EQ(*JsonPath::Find(j, R"(data["gold"])"), 3);
+}
+
+TEST(JsonPathTest, QuotedKeysFindListElementsByPathThenName) {
+  auto j = nlohmann::json::parse(R"({"objects": [
+      {"name": "txtGold", "path": "Shop/txtGold", "text": "5"},
+      {"name": "txtGold", "path": "Hud/goldBar/txtGold", "text": "12"},
+      {"name": "Hud/goldBar/txtGold", "path": "Odd", "text": "odd"}]})");
+  EXPECT_EQ(*JsonPath::Find(j, R"(objects["Hud/goldBar/txtGold"].text)"), "12");
+  EXPECT_EQ(*JsonPath::Find(j, R"(objects["txtGold"].text)"), "5");
+  EXPECT_EQ(JsonPath::Find(j, R"(objects["nope"])"), nullptr);
+  EXPECT_FALSE(JsonPath::Split(R"(objects["open)"));
+  EXPECT_FALSE(JsonPath::Split(R"(objects["a"]x)"));
+  std::string err;
+  EXPECT_TRUE(JsonPath::Set(j, R"(objects["Shop/txtGold"].text)", "6", &err)) << err;
+  EXPECT_EQ(j["objects"][0]["text"], "6");
 }
 
 TEST(ScriptCompareTest, OperatorsOverNumbersStringsAndLists) {
@@ -133,6 +304,8 @@ TEST(ScriptRunnerTest, TimeMovesOnlyThroughCommands) {
   const Case cases[] = {
       {"frames 7", 7}, {"wait 1", 60}, {"wait 0.01", 1}, {"tap 10 10", 2},
       {"drag 0 0 100 100 0.5", 32}, {"key Escape", 2}, {"click btnGrab", 2}, {"clock +60\npause\nresume", 0},
+      {"keydown Space", 1}, {"keyup Space", 1}, {"hold Space 0.5", 31}, {"scroll 0 120", 1},
+      {"hold btnGrab 1", 61},
   };
   for (const Case& c : cases) {
     FakeHost host;
@@ -151,8 +324,20 @@ TEST(ScriptRunnerTest, FailuresNameTheLineTheExpectationAndTheActualValue) {
       {"until inactive btnGrab 0.1", "did not hold within 0.1 s (actual active)"},
       {"click btnNope", "script line 1: click btnNope: no active object of that name"},
       {"key Banana", "unknown key 'Banana'"},
+      {"hold Banana 1", "script line 1: hold Banana: no key or active object of that name"},
+      {"frames 1\nkeydown Nope", "script line 2: unknown key 'Nope'"},
       {"set data.gold 1\nset data.gold.x 1", "script line 2: set data.gold.x"},
       {"screenshot a.png", "screenshot: no"},
+      {"write-save {}", "script line 1: write-save: this run cannot write-save"},
+      {"catalog battle.boostDuration 1", "catalog battle.boostDuration: this run cannot catalog"},
+      {"set data.gold 3\nremember old data\nset data.gold 4\nexpect data.gold == old.gold + 2",
+       "script line 4: expect data.gold == old.gold + 2 failed: actual 4, expected 5"},
+      {"expect frame == old.frame", "failed: actual 0 (right side: old.frame is missing)"},
+      {"remember old data", "script line 1: remember old: data is missing"},
+      {"expect present data", "failed: actual (missing)"},
+      {"set data.gold 1\nexpect missing data.gold", "failed: actual 1"},
+      {"set data.log [\"a b\"]\nexpect any data.log contains \"c\"", "failed: actual [\"a b\"]"},
+      {"expect len(frame) == 1", "failed: actual (len(frame) of 0)"},
   };
   for (const Case& c : cases) {
     FakeHost host;
@@ -180,6 +365,61 @@ TEST(ScriptRunnerTest, TapReachesInputAsDownThenUpOnTheNextFrame) {
   EXPECT_EQ(host.input().pointerPosition(), (Vec2{100, 200}));
   EXPECT_EQ(host.pauses, (std::vector<bool>{true, false}));
   EXPECT_DOUBLE_EQ(host.clockMoved, 5);
+}
+
+TEST(ScriptRunnerTest, RelativeFilesAreTakenFromTheScriptsFolder) {
+  FakeHost host;
+  ScriptRunner runner(host);
+  EXPECT_EQ(runner.Resolve("a.png"), "a.png");
+  runner.SetBaseDir("/tmp/scripts");
+  EXPECT_EQ(runner.Resolve("a.png"), "/tmp/scripts/a.png");
+  EXPECT_EQ(runner.Resolve("out/a.json"), "/tmp/scripts/out/a.json");
+  EXPECT_EQ(runner.Resolve("/abs/a.png"), "/abs/a.png");
+}
+
+TEST(ScriptRunnerTest, KeysHeldAndWheelTurnsReachInput) {
+  FakeHost host;
+  struct Watch : Component {
+    std::vector<std::string>* seen;
+    void Update() override {
+      Input& in = engine().Service<Input>();
+      if (in.GetKeyDown(Key::Space)) seen->push_back("down");
+      if (in.GetKey(Key::Space)) seen->push_back("held");
+      if (in.GetKeyUp(Key::Space)) seen->push_back("up");
+      if (in.scrollDelta().y != 0) seen->push_back("wheel " + std::to_string(static_cast<int>(in.scrollDelta().y)));
+    }
+  };
+  std::vector<std::string> seen;
+  host.engine.CreateGameObject("w")->AddComponent<Watch>()->seen = &seen;
+  std::string msg;
+  ASSERT_EQ(RunText(host, "hold Space 0.05\nkeydown Space\nframes 1\nkeyup Space\nscroll 0 -40", &msg), 0) << msg;
+  EXPECT_EQ(seen, (std::vector<std::string>{"down", "held", "held", "held", "up", "down", "held", "held", "up",
+                                            "wheel -40"}));
+}
+
+TEST(ScriptRunnerTest, RememberedCopiesAndNewConditionsHold) {
+  FakeHost host;
+  std::string msg;
+  EXPECT_EQ(RunText(host,
+                    "set data.gold 3\n"
+                    "set data.log [\"Info: a\", \"Warning: low gold\"]\n"
+                    "remember old\n"
+                    "remember d data\n"
+                    "set data.gold 8\n"
+                    "frames 2\n"
+                    "expect data.gold == old.data.gold + 5\n"
+                    "expect data.gold == d.gold * 2 + 2\n"
+                    "expect frame == old.frame + 2\n"
+                    "expect len(data.log) == 2\n"
+                    "expect data.log[-1] == \"Warning: low gold\"\n"
+                    "expect any data.log contains \"low\"\n"
+                    "expect data.gold in [1, 8]\n"
+                    "expect missing data.silver\n"
+                    "expect present data.gold\n"
+                    "until data.gold > old.data.gold 1\n",
+                    &msg),
+            0)
+      << msg;
 }
 
 }  // namespace

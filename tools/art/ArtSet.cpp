@@ -15,6 +15,7 @@ SpriteList ArtSet::Build(const std::vector<CreatureSpec>& creatures, const std::
   UiArt::Add(list);
   EvolveArt::Add(list);
   IconArt::Add(list);
+  DailyArt::Add(list);
   SceneArt::Add(list, creatures);
   std::set<std::string> seen;
   for (const Sprite& s : list.items()) {

@@ -19,6 +19,7 @@ struct PrizeArt { static void Add(SpriteList& list); };
 struct MachineArt { static void Add(SpriteList& list); };
 struct CharacterArt { static void Add(SpriteList& list, const std::vector<CharacterSpec>& characters); };
 struct UiArt { static void Add(SpriteList& list); };
+struct DailyArt { static void Add(SpriteList& list); };
 struct EvolveArt { static void Add(SpriteList& list); };
 struct IconArt { static void Add(SpriteList& list); };
 struct SceneArt { static void Add(SpriteList& list, const std::vector<CreatureSpec>& creatures); };

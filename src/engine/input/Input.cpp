@@ -19,6 +19,7 @@ void Input::InjectPointerDown(Vec2 ref) { queue_.push_back({Ev::Down, ref, Key::
 void Input::InjectPointerMove(Vec2 ref) { queue_.push_back({Ev::Move, ref, Key::Count}); }
 void Input::InjectPointerUp(Vec2 ref) { queue_.push_back({Ev::Up, ref, Key::Count}); }
 void Input::InjectKey(Key k, bool down) { queue_.push_back({down ? Ev::KeyDown : Ev::KeyUp, {}, k}); }
+void Input::InjectScroll(Vec2 delta) { queue_.push_back({Ev::Scroll, delta, Key::Count}); }
 
 bool Input::KeyFromName(const std::string& name, Key* out) {
   static const std::pair<const char*, Key> kNames[] = {
@@ -34,6 +35,7 @@ bool Input::KeyFromName(const std::string& name, Key* out) {
 
 void Input::BeginFrame() {
   pointerDown_ = pointerUp_ = false;
+  scroll_ = {};
   for (auto& k : keyDown_) k = false;
   for (auto& k : keyUp_) k = false;
   auto events = std::move(queue_);
@@ -46,6 +48,7 @@ void Input::BeginFrame() {
       case Ev::Up: pointerUp_ = true; pointerHeld_ = false; pointerPos_ = e.pos; break;
       case Ev::KeyDown: keyDown_[k] = keyHeld_[k] = true; break;
       case Ev::KeyUp: keyUp_[k] = true; keyHeld_[k] = false; break;
+      case Ev::Scroll: scroll_ += e.pos; break;
     }
   }
 }

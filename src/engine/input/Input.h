@@ -30,24 +30,28 @@ class Input : public EngineService {
   bool GetKeyDown(Key k) const { return keyDown_[static_cast<int>(k)]; }
   bool GetKey(Key k) const { return keyHeld_[static_cast<int>(k)]; }
   bool GetKeyUp(Key k) const { return keyUp_[static_cast<int>(k)]; }
+  // A wheel turn this frame in reference pixels: y > 0 goes on down a list, x > 0 on to the right.
+  Vec2 scrollDelta() const { return scroll_; }
 
   void InjectPointerDown(Vec2 ref);
   void InjectPointerMove(Vec2 ref);
   void InjectPointerUp(Vec2 ref);
   void InjectKey(Key k, bool down);
+  void InjectScroll(Vec2 delta);
   static bool KeyFromName(const std::string& name, Key* out);
 
   // Engine side: applies the queued events (runs as the Input frame hook).
   void BeginFrame();
 
  private:
-  enum class Ev { Down, Move, Up, KeyDown, KeyUp };
+  enum class Ev { Down, Move, Up, KeyDown, KeyUp, Scroll };
   struct Event { Ev ev; Vec2 pos; Key key; };
   Engine& engine_;
   int hook_;
   std::vector<Event> queue_;
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   Vec2 pointerPos_{};
+  Vec2 scroll_{};
   bool keyDown_[static_cast<int>(Key::Count)] = {};
   bool keyHeld_[static_cast<int>(Key::Count)] = {};
   bool keyUp_[static_cast<int>(Key::Count)] = {};

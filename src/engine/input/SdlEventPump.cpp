@@ -76,6 +76,13 @@ void SdlEventPump::Poll(Engine& engine, SdlWindow& window) {
         }
         break;
       }
+      case SDL_MOUSEWHEEL: {
+        // One notch moves about a finger's flick; SDL counts y up, the list goes on downwards.
+        constexpr float kNotch = 120;
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        input.InjectScroll({flip * kNotch * static_cast<float>(e.wheel.x), -flip * kNotch * static_cast<float>(e.wheel.y)});
+        break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
         Key k;

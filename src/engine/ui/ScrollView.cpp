@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -106,6 +107,16 @@ void ScrollView::LateUpdate() {
   float dt = engine().time().unscaledDeltaTime();
   if (dt <= 0) return;
   Vec2 pos = c->anchoredPosition();
+  Vec2 wheel = engine().Service<Input>().scrollDelta();
+  RectTransform* v = viewport();
+  Vec2 local;
+  if (!dragging_ && (wheel.x != 0 || wheel.y != 0) && v &&
+      UiSystem::ScreenToLocal(*v, engine().Service<Input>().pointerPosition(), &local) && v->rect().Contains(local)) {
+    // A wheel over the view moves the content straight away, without a glide.
+    velocity_ = {};
+    MoveContentTo(pos + Vec2{-wheel.x, wheel.y});
+    pos = c->anchoredPosition();
+  }
   if (dragging_) {
     Vec2 now = (pos - lastPosition_) / dt;
     velocity_ = math::Lerp(velocity_, now, std::min(1.0f, dt * 10));

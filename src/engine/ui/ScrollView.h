@@ -3,7 +3,8 @@
 // which clips it (give the viewport a RectMask); the content cannot leave the viewport's
 // edges, content shorter than the view stays at its top. After a release the content glides
 // on and slows down (real time, so tests step it exactly). The content is a direct child of
-// the viewport. An optional scrollbar handle shows which part is in view.
+// the viewport. A wheel turn over the viewport moves the content at once. An optional
+// scrollbar handle shows which part is in view.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"

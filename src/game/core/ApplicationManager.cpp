@@ -84,15 +84,15 @@ void ApplicationManager::ScheduleNotification(const std::string& title, const st
   if (d) d->androidLocalNotificationIds().push_back(id);
 }
 
-void ApplicationManager::OpenShopGold(std::function<void()> onClosed) { OpenShop(CorePorts::kShopTabGold, std::move(onClosed)); }
+bool ApplicationManager::OpenShopGold(std::function<void()> onClosed) { return OpenShop(CorePorts::kShopTabGold, std::move(onClosed)); }
 
-void ApplicationManager::OpenShopGem(std::function<void()> onClosed) {
-  OpenShop(CorePorts::kShopTabDiamond, std::move(onClosed));
+bool ApplicationManager::OpenShopGem(std::function<void()> onClosed) {
+  return OpenShop(CorePorts::kShopTabDiamond, std::move(onClosed));
 }
 
-void ApplicationManager::OpenShop(int tab, std::function<void()> onClosed) {
+bool ApplicationManager::OpenShop(int tab, std::function<void()> onClosed) {
   ShopPort& shop = engine().Service<CorePorts>().shop.get();
-  if (!shop.openPlayScreenShop(tab, onClosed)) shop.openMenuScreenShop(tab, std::move(onClosed));
+  return shop.openPlayScreenShop(tab, onClosed) || shop.openMenuScreenShop(tab, std::move(onClosed));
 }
 
 void ApplicationManager::CheatGoldDiamond() {

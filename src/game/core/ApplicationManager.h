@@ -34,10 +34,11 @@ class ApplicationManager : public Component, public PersistentSingleton<Applicat
   static ApplicationManager* instance(Engine& engine) { return Find(engine); }
 
   // Opens the shop popup of the play screen, else of the menu screen, on its gold tab;
-  // onClosed becomes the popup's close callback. Nothing when neither screen is there.
-  void OpenShopGold(std::function<void()> onClosed);
+  // onClosed becomes the popup's close callback. False (nothing opened) when neither screen
+  // has a shop.
+  bool OpenShopGold(std::function<void()> onClosed);
   // The same on the diamond tab.
-  void OpenShopGem(std::function<void()> onClosed);
+  bool OpenShopGem(std::function<void()> onClosed);
   // Debug actions; no game screen calls them.
   void CheatGoldDiamond();
   void DoubleTimeScale();
@@ -58,7 +59,7 @@ class ApplicationManager : public Component, public PersistentSingleton<Applicat
 
  private:
   void Initialize();
-  void OpenShop(int tab, std::function<void()> onClosed);
+  bool OpenShop(int tab, std::function<void()> onClosed);
   PlayerDataPort* data();
 
   bool initialized_ = false;

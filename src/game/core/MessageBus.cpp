@@ -21,6 +21,7 @@ struct MessageBus::Registry {
   Handle<MessageBus> instance;
   const TimeSource* defaultRealtime = nullptr;
   unsigned clearCount = 0;  // bumped by every clear, so a delivery in progress can stop
+  std::unordered_map<MessageType, long long> traffic;
 };
 
 MessageBus::Registry& MessageBus::registry() { return GameStatics::Of<Registry>(); }
@@ -67,6 +68,7 @@ void MessageBus::DispatchImmidiate(IMessage& msg) { SendMessage(msg); }
 
 void MessageBus::SendMessage(IMessage& message) {
   Registry& r = registry();
+  ++r.traffic[message.MsgType()];
   auto it = r.listSubscribers.find(message.MsgType());
   if (it == r.listSubscribers.end() || it->second.empty()) return;
   std::vector<MessageHandler>& list = it->second;
@@ -131,6 +133,10 @@ size_t MessageBus::handlerCount(MessageType type) {
 }
 
 void MessageBus::SetDefaultRealtimeSource(const TimeSource* source) { registry().defaultRealtime = source; }
+
+const std::unordered_map<MessageType, long long>& MessageBus::traffic() { return registry().traffic; }
+
+void MessageBus::ClearTraffic() { registry().traffic.clear(); }
 
 void MessageBus::ClearRegistry() {
   Registry& r = registry();

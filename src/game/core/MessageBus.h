@@ -58,6 +58,10 @@ class MessageBus : public Component {
   static bool isInitialized();
   static size_t queuedCount();
   static size_t handlerCount(MessageType type);
+  // Messages delivered (by SendMessage, queued or immediate) per kind since the last
+  // ClearTraffic: what a scripted run counts.
+  static const std::unordered_map<MessageType, long long>& traffic();
+  static void ClearTraffic();
   // The real-time clock that new bus components read for their budget (null: steady).
   static void SetDefaultRealtimeSource(const TimeSource* source);
 

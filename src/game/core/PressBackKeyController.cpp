@@ -38,7 +38,8 @@ void PressBackKeyController::Start() {
 Routine PressBackKeyController::C_CheckBackKey() {
   Input& input = engine().Service<Input>();
   while (true) {
-    if (canPressButtonEscape && enableCheckBackKey && input.GetKeyUp(Key::Escape) && !onKeyBackClicked.empty()) {
+    if (canPressButtonEscape && enableCheckBackKey && !coveredByFullScreenAd_ && input.GetKeyUp(Key::Escape) &&
+        !onKeyBackClicked.empty()) {
       canPressButtonEscape = false;
       Handle<PressBackKeyController> self(this);
       HandlePress();

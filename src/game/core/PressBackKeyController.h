@@ -2,7 +2,8 @@
 // The stack of back-key handlers. A popup or panel that can be closed pushes its close
 // operation when shown and removes it when closed; Escape released calls the handler on
 // top. After a handled press the key rests for 0.2 s of real time (the game's time scale
-// does not matter), so a double press closes one thing. A handler that fails is logged
+// does not matter), so a double press closes one thing. A press while a full-screen video
+// covers the screen is ignored. A handler that fails is logged
 // and dropped, so the next press reaches the one below. Long-lived: the first controller
 // survives scene changes, a later copy removes itself.
 #include <vector>
@@ -30,6 +31,9 @@ class PressBackKeyController : public Component, public PersistentSingleton<Pres
   // Removes the first handler equal to callBack, wherever it stands.
   void RemoveCurrentCallback(const BackKeyHandler& callBack);
   void ClearAllCallback();
+  // While a full-screen video is on screen the back key does nothing here (the video has it).
+  void SetCoveredByFullScreenAd(bool covered) { coveredByFullScreenAd_ = covered; }
+  bool coveredByFullScreenAd() const { return coveredByFullScreenAd_; }
 
   void Awake() override;
   void OnEnable() override;
@@ -41,6 +45,7 @@ class PressBackKeyController : public Component, public PersistentSingleton<Pres
 
   RoutineHandle checking_;
   bool started_ = false;
+  bool coveredByFullScreenAd_ = false;
 };
 
 }  // namespace fz

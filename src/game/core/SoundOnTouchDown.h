@@ -14,6 +14,9 @@ class SoundOnTouchDown : public Component, public IPointerDownHandler {
  public:
   std::string clip = "buttonClick";
   Handle<Button> button;  // the object's own when unset
+  // Gives every button under root (inactive ones too) that has none the click sound.
+  static void AddToButtons(GameObject& root);
+
   void Awake() override;
   void OnPointerDown(const PointerEventData& e) override;
 };

@@ -14,10 +14,18 @@ void SpinnerData::CheckAndResetData(const DataContext& ctx) {
     lastSpinDate = now.Date();
     spinnedCount = 0;
   }
-  if (!(now > nextResetTime(ctx))) return;
-  spinnedVideoCount = 0;
-  haveNewSpinVideo = true;
-  lastResetTime = now;
+  if (now > nextResetTime(ctx)) {
+    spinnedVideoCount = 0;
+    haveNewSpinVideo = true;
+    lastResetTime = now;
+    GenerateSlots(ctx);
+  } else if (slotDatas.size() != ctx.Catalog().spinnerInfo.slotInfos.size()) {
+    // A save from before the wheel changed: its slots no longer fit the cells.
+    GenerateSlots(ctx);
+  }
+}
+
+void SpinnerData::GenerateSlots(const DataContext& ctx) {
   const GameCatalog& catalog = ctx.Catalog();
   std::vector<StoneType> pool;
   slotDatas.clear();

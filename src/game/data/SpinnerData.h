@@ -21,8 +21,12 @@ class SpinnerData {
   // When the current refresh period ends.
   DateTime nextResetTime(const DataContext& ctx = DataContext::Current()) const;
   // A new day gives back the free spin; a finished period gives back the video spin and
-  // draws the slots anew (each element on at most one Stone slot).
+  // draws the slots anew (each element on at most one Stone slot); so do saved slots whose
+  // count no longer matches the catalog's wheel.
   void CheckAndResetData(const DataContext& ctx = DataContext::Current());
+
+ private:
+  void GenerateSlots(const DataContext& ctx);
 };
 
 }  // namespace fz

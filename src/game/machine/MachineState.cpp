@@ -6,10 +6,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "game/data/EnumNames.h"
 #include "game/machine/ClampedModel.h"
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PSGameManager.h"
+#include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/UpdatedClawController.h"
 
 namespace fz {
@@ -38,8 +40,18 @@ nlohmann::json MachineState::Claw() {
   bool ready = logic->canMoveClaw && logic->allowHorizontalClawMoving && !logic->refilling() &&
                claw->CurrentMovementState == ClawMovementState::NonVertical;
   float swing = claw->clawAnim ? claw->clawAnim->transform().localRotation() : 0.0f;
-  return {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}, {"swing", swing},
-          {"ready", ready}, {"grabs", logic->grabsFinished()}};
+  nlohmann::json j = {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}, {"swing", swing},
+                      {"ready", ready}, {"grabs", logic->grabsFinished()}};
+  j["bodyY"] = claw->tfBody ? nlohmann::json(claw->tfBody->transform().position().y) : nlohmann::json();
+  j["holderY"] = claw->tfHolder ? nlohmann::json(claw->tfHolder->transform().position().y) : nlohmann::json();
+  nlohmann::json held = nlohmann::json::array();
+  for (auto& h : claw->clampedModelList)
+    if (ClampedModel* m = h.get()) held.push_back(std::string(NameOf(m->modelType)));
+  j["held"] = std::move(held);
+  j["clamped"] = claw->isClamped;
+  j["dropping"] = claw->isDroppingItem;
+  j["bouncing"] = claw->isBouncing;
+  return j;
 }
 
 nlohmann::json MachineState::Prizes() {
@@ -50,9 +62,22 @@ nlohmann::json MachineState::Prizes() {
     ClampedModel* m = h.get();
     if (!m || !m->gameObject().activeInHierarchy()) continue;
     Vec3 p = m->transform().position();
-    list.push_back({{"kind", std::string(NameOf(m->modelType))}, {"x", p.x}, {"y", p.y}});
+    list.push_back({{"kind", std::string(NameOf(m->modelType))},
+                    {"x", p.x},
+                    {"y", p.y},
+                    {"rotation", m->transform().rotation()},
+                    {"path", m->gameObject().path()}});
   }
   return list;
+}
+
+nlohmann::json MachineState::ResetWidget() {
+  PSGameManager* gm = PSGameManager::Instance();
+  PlayScreenMainUIController* hud = gm ? gm->uiController.get() : nullptr;
+  if (!hud || !hud->resetMachineContainer) return nullptr;
+  return {{"shown", hud->resetMachineContainer->activeInHierarchy()},
+          {"anim", hud->animResetMachine ? hud->animResetMachine->currentStateName() : ""},
+          {"text", hud->txtResetTimeLeft ? hud->txtResetTimeLeft->text() : ""}};
 }
 
 bool MachineState::PrizesAtRest() {

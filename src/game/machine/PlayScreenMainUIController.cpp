@@ -130,7 +130,9 @@ void PlayScreenMainUIController::OnDestroy() {
 void PlayScreenMainUIController::OnEnable() {
   Handle<PlayScreenMainUIController> self(this);
   missionListener_ = MissionData::onMissionCompleted().Add([self] {
-    if (self) self->RefreshButtons();
+    if (!self) return;
+    self->RefreshButtons();
+    self->ShowMissionCompletedNotice();
   });
 }
 
@@ -245,6 +247,16 @@ void PlayScreenMainUIController::RefreshButtons() {
   }
 }
 
+void PlayScreenMainUIController::ShowMissionCompletedNotice() {
+  if (!Wired(Popup::Mission)) return;
+  // Over the button that leads to the missions: its own when the menu is open, else the menu's.
+  Button* mission = buttons_[static_cast<size_t>(Popup::Mission)];
+  Button* near = isButtonsShowed && mission ? mission : btnShowMenu;
+  if (!near) return;
+  engine().Service<CreaturePorts>().flights->ShowTextEffect(kMissionDoneTitle, kMissionDoneText,
+                                                            near->transform().position() + Vec3{0, 1.2f, 0});
+}
+
 void PlayScreenMainUIController::OnShowMenuClick() {
   isButtonsShowed = true;
   RefreshButtons();
@@ -281,7 +293,9 @@ void PlayScreenMainUIController::SetPopupOpener(Popup popup, PopupOpener open) {
     for (GameObject* b : hiddenButtons) inMenu = inMenu || b == &buttons_[i]->gameObject();
     ShowIf(&buttons_[i]->gameObject(), Wired(popup) && (!inMenu || isButtonsShowed));
   }
-  RefreshButtons();
+  // Wired while the scene is built: the badges wait for the start, so the player's data is
+  // not read before the catalog is there (a play screen reached straight from the command line).
+  if (DataManager::HasInstance()) RefreshButtons();
 }
 
 bool PlayScreenMainUIController::HasPopupOpener(Popup popup) const { return Wired(popup); }

@@ -28,6 +28,8 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
  public:
   using Callback = std::function<void()>;
   static constexpr const char* kLayout = "play_screen_hud";
+  static constexpr const char* kMissionDoneTitle = "Mission";
+  static constexpr const char* kMissionDoneText = "Complete!";
   static constexpr const char* kChatTip = "You can choose to on/off fuzzlet's chatbox in the settings.";
   static constexpr float kCountSeconds = 0.5f;      // a counter counts to its new value
   static constexpr float kStretchSeconds = 0.25f;   // each way
@@ -92,6 +94,8 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   void RefreshTopBar(bool animated) override;
   // The side menu and every badge.
   void RefreshButtons() override;
+  // A mission reached its target: a floating notice over the way to the missions.
+  void ShowMissionCompletedNotice();
   // The new-packages badge: the stone shop has an offer not looked at, after the tutorial.
   void RefreshBagStoneIndicator() override;
   // The manager's rider on the claw.

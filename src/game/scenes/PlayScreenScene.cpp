@@ -10,11 +10,14 @@
 #include "game/scenes/PlayScreenCreatures.h"
 #include "game/scenes/PlayScreenEconomy.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
+#include "game/economy/PopupMissionController.h"
+#include "game/economy/PopupSpinnerController.h"
 #include "game/machine/MachineScene.h"
 #include "game/machine/PSGameInputHandler.h"
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/machine/PSGameManager.h"
 #include "game/machine/PlayScreenMainUIController.h"
+#include "game/machine/PopupResetMachine.h"
 #include "game/machine/RewardEffects.h"
 
 namespace fz {
@@ -27,6 +30,20 @@ T* BuildLayout(Layouts& layouts, const char* name, Transform* parent) {
   T* made = layouts.BuildWith<T>(name, parent, &error);
   if (!made) Log::Error("play screen: {}", error);
   return made;
+}
+// Builds a feature popup and puts it behind its HUD button: the button shows it, and the
+// HUD's onClosed is set on it.
+template <class T>
+void WirePopup(Layouts& layouts, PlayScreenMainUIController& hud, PlayScreenMainUIController::Popup popup,
+               const char* layout) {
+  T* made = BuildLayout<T>(layouts, layout, nullptr);
+  if (!made) return;
+  Handle<T> h(made);
+  hud.SetPopupOpener(popup, [h](PopupBaseController::Callback onClosed) {
+    if (!h) return;
+    h->Show();
+    h->onClosed = std::move(onClosed);
+  });
 }
 }  // namespace
 
@@ -96,6 +113,14 @@ void PlayScreenScene::Build(Scene& scene) {
   }
   PlayScreenCreatures::Install(*gm);
   PlayScreenEconomy::Install(*gm);
+  if (PlayScreenMainUIController* hud = gm->uiController.get()) WireDailyPopups(layouts, *hud);
+}
+
+void PlayScreenScene::WireDailyPopups(Layouts& layouts, PlayScreenMainUIController& hud) {
+  using Popup = PlayScreenMainUIController::Popup;
+  WirePopup<PopupResetMachine>(layouts, hud, Popup::Reset, PopupResetMachine::kLayout);
+  WirePopup<PopupMissionController>(layouts, hud, Popup::Mission, PopupMissionController::kLayout);
+  WirePopup<PopupSpinnerController>(layouts, hud, Popup::Spinner, PopupSpinnerController::kLayout);
 }
 
 }  // namespace fz

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the "PlayScreen" scene as a scene file would: the machine (with its camera, look,
 // claw, logic and input, MachineScene), the manager's reward effects, the three creature
-// slots with their unlock locks, the HUD and the touch blocker. Positions are designer data kept here in
+// slots with their unlock locks, the HUD, the daily popups and the touch blocker. Positions are designer data kept here in
 // world units (the camera shows 20.48 units top to bottom, 11.52 across).
 #include "engine/core/Math.h"
 #include "game/machine/MachineBuilder.h"
@@ -9,6 +9,8 @@
 namespace fz {
 
 class Engine;
+class Layouts;
+class PlayScreenMainUIController;
 class Scene;
 
 class PlayScreenScene {
@@ -25,6 +27,10 @@ class PlayScreenScene {
 
   static void Register(Engine& engine);
   static void Build(Scene& scene);
+
+ private:
+  // The daily loop's popups (machine reset, spinner, missions) behind the HUD's buttons.
+  static void WireDailyPopups(Layouts& layouts, PlayScreenMainUIController& hud);
 };
 
 }  // namespace fz

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "game/core/ComponentExtensions.h"
+#include "game/core/PressBackKeyController.h"
 #include "platform/FullScreenAd.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/PlatformServices.h"
@@ -157,7 +158,7 @@ FullScreenAdEvents VideoAdsManager::EventsFor(AdKind kind) {
   e.onAdFullScreenContentFailed = [post, who, kind](const AdError& error) {
     post([who, kind, error](VideoAdsManager& m) {
       Log::Error("{} failed to open full screen content with error : {}", who, error.ToString());
-      (kind == AdKind::Interstitial ? m.interstitialOnScreen_ : m.rewardedOnScreen_) = false;
+      m.SetOnScreen(kind, false);
     });
   };
   return e;
@@ -165,7 +166,7 @@ FullScreenAdEvents VideoAdsManager::EventsFor(AdKind kind) {
 
 void VideoAdsManager::OnClosed(AdKind kind) {
   bool interstitial = kind == AdKind::Interstitial;
-  (interstitial ? interstitialOnScreen_ : rewardedOnScreen_) = false;
+  SetOnScreen(kind, false);
   ComponentExtensions::Invoke(
       *this,
       [this, interstitial] {
@@ -179,11 +180,11 @@ void VideoAdsManager::OnClosed(AdKind kind) {
 
 void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
   if (development() && !androidRewardedUnitId.empty()) {
-    rewardedOnScreen_ = true;  // the pretend video, for the 0.1 s it lasts
+    SetOnScreen(AdKind::Rewarded, true);  // the pretend video, for the 0.1 s it lasts
     ComponentExtensions::Invoke(
         *this,
         [this, onRewarded] {
-          rewardedOnScreen_ = false;
+          SetOnScreen(AdKind::Rewarded, false);
           if (onRewarded) onRewarded();
           onAdRewarded().Invoke();
         },
@@ -195,7 +196,7 @@ void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
     return;
   }
   onAdRewarded2 = onRewarded;
-  rewardedOnScreen_ = true;
+  SetOnScreen(AdKind::Rewarded, true);
   Poster post{queue_, this};
   _rewardedAd->Show([post, onRewarded] {
     post([onRewarded](VideoAdsManager& m) {
@@ -212,8 +213,16 @@ void VideoAdsManager::ShowInterstitial() {
     Log::Info("Interstitial is not ready yet");
     return;
   }
-  interstitialOnScreen_ = true;
+  SetOnScreen(AdKind::Interstitial, true);
   _interstitialAd->Show();
+}
+
+void VideoAdsManager::SetOnScreen(AdKind kind, bool onScreen) {
+  (kind == AdKind::Interstitial ? interstitialOnScreen_ : rewardedOnScreen_) = onScreen;
+  // The back key belongs to the video while one covers the screen: a popup under it must not
+  // close and lose the reward it waits for.
+  if (PressBackKeyController* keys = PressBackKeyController::instance())
+    keys->SetCoveredByFullScreenAd(interstitialOnScreen_ || rewardedOnScreen_);
 }
 
 }  // namespace fz

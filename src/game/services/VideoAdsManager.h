@@ -80,6 +80,7 @@ class VideoAdsManager : public Component, public PersistentSingleton<VideoAdsMan
   void RequestRewardedVideo();
   void OnLoaded(AdKind kind, std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error);
   void OnClosed(AdKind kind);
+  void SetOnScreen(AdKind kind, bool onScreen);
   FullScreenAdEvents EventsFor(AdKind kind);
   // fn, to be run on the main thread while this manager lives; safe to call from any thread.
   std::function<void()> OnMain(std::function<void()> fn);

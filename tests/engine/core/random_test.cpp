@@ -52,5 +52,20 @@ TEST(RandomTest, SameSeedSameSequence) {
   EXPECT_EQ(a.Range(0, 1000000), d.Range(0, 1000000));
 }
 
+TEST(RandomTest, ForcedDrawsComeFirstThenTheSequenceGoesOnUnchanged) {
+  Random r(7), plain(7);
+  for (double f : {0.0, 0.5, 1.0, 0.999, 2.0, -1.0, 0.25}) r.ForceNext(f);
+  EXPECT_EQ(r.forcedLeft(), 7u);
+  EXPECT_EQ(r.Range(5, 10), 5);       // 0: the lowest
+  EXPECT_EQ(r.Range(5, 10), 7);       // 0.5: the middle
+  EXPECT_EQ(r.Range(5, 10), 9);       // 1: the highest a whole draw gives
+  EXPECT_EQ(r.Range(0, 1000), 999);
+  EXPECT_FLOAT_EQ(r.value(), 1.0f);   // clamped
+  EXPECT_FLOAT_EQ(r.Range(2.0f, 4.0f), 2.0f);
+  EXPECT_EQ(r.Range(5, 2), 3);        // reversed (2, 5]: 0.25 of the way from its lowest
+  EXPECT_EQ(r.forcedLeft(), 0u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(r.NextU64(), plain.NextU64());
+}
+
 }  // namespace
 }  // namespace fz

@@ -91,6 +91,27 @@ TEST_F(ScrollViewTest, GlidesAfterAFlickAndComesToRest) {
   EXPECT_LE(content_->anchoredPosition().y, 700);
 }
 
+TEST_F(ScrollViewTest, AWheelOverTheViewMovesItWithinItsEdges) {
+  Make(10);
+  struct Step { Vec2 pointer; Vec2 wheel; float y; };
+  const Step steps[] = {
+      {{540, 900}, {0, 120}, 120},    // on down the list
+      {{540, 900}, {0, -50}, 70},     // back up
+      {{540, 1500}, {0, 120}, 70},    // outside the view: nothing
+      {{540, 900}, {0, 5000}, 700},   // stops at the bottom edge
+      {{540, 900}, {0, -5000}, 0},    // and at the top
+  };
+  for (const Step& s : steps) {
+    scene_.input().InjectPointerMove(s.pointer);
+    scene_.input().InjectScroll(s.wheel);
+    scene_.Frames();
+    EXPECT_NEAR(content_->anchoredPosition().y, s.y, 0.01f) << s.wheel.y;
+    EXPECT_EQ(scroll_->velocity().y, 0);
+  }
+  scene_.Frames();
+  EXPECT_EQ(scene_.input().scrollDelta(), (Vec2{0, 0}));  // one frame only
+}
+
 TEST_F(ScrollViewTest, ShortContentStaysAtTheTop) {
   Make(2);
   scene_.Drag({540, 1000}, {540, 800});

@@ -96,7 +96,9 @@ TEST(HudSideMenuTest, FeatureButtonsStayHiddenUntilWiredAndMenuButtonsOnlyShowUn
   PlayScreenRig rig;
   rig.Open();
   PlayScreenMainUIController& hud = *rig.hud;
-  // The features the screen wires already are taken off again: unwired, a button hides.
+  // The screen wires the features built so far; take them off to see the bare menu.
+  for (Popup p : {Popup::Reset, Popup::Mission, Popup::Spinner, Popup::StoneShop, Popup::Character, Popup::ShopGold})
+    EXPECT_TRUE(hud.HasPopupOpener(p)) << hud.ButtonName(p);
   for (Popup p : AllPopups()) hud.SetPopupOpener(p, nullptr);
   for (Popup p : AllPopups()) EXPECT_FALSE(hud.ButtonOf(p)->gameObject().activeSelf()) << hud.ButtonName(p);
   EXPECT_TRUE(hud.btnShowMenu->gameObject().activeSelf());

@@ -10,7 +10,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/ManualTimeSource.h"
+#include "engine/input/Input.h"
 #include "engine/io/SettingsStore.h"
+#include "game/core/PressBackKeyController.h"
 #include "game/services/VideoAdsManager.h"
 #include "platform/PlatformServices.h"
 #include "platform/VideoAdsPlatform.h"
@@ -287,6 +289,46 @@ TEST(VideoAdsManager, AVideoThatFailsToOpenIsLoggedAndCanBeReplaced) {
   t.ads->LoadAdIfNeeded();
   EXPECT_EQ(t.service->LoadsOf(AdKind::Rewarded), 2);
   EXPECT_FALSE(paid);
+}
+
+// The back key while a video covers the screen would close the popup waiting for the reward.
+TEST(VideoAdsManager, TheBackKeyDoesNothingWhileAFullScreenVideoIsShown) {
+  AdsRig t;
+  auto* keys = t.engine.CreateGameObject("BackKey")->AddComponent<PressBackKeyController>();
+  int closed = 0;
+  keys->RegisterNewCallback(BackKeyHandler::FromFunction([&] { ++closed; }));
+  auto press = [&] {
+    t.engine.Service<Input>().InjectKey(Key::Escape, true);
+    t.engine.Service<Input>().InjectKey(Key::Escape, false);
+    t.Frames(1);
+  };
+  auto ad = t.LoadRewarded();
+  bool paid = false;
+  t.ads->ShowRewardedVideo([&] { paid = true; });
+  EXPECT_TRUE(keys->coveredByFullScreenAd());
+  press();
+  t.Seconds(0.5);
+  press();
+  EXPECT_EQ(closed, 0);
+  ad->EarnReward();
+  ad->Closed();
+  t.Frames(1);
+  EXPECT_TRUE(paid);
+  EXPECT_FALSE(keys->coveredByFullScreenAd());
+  press();
+  EXPECT_EQ(closed, 1);
+  // An interstitial covers it the same way, and one that fails to open gives it back.
+  auto interstitial = t.service->Answer(AdKind::Interstitial);
+  t.Frames(1);
+  ASSERT_TRUE(t.ads->IsInterstitialReady());
+  t.ads->ShowInterstitial();
+  t.Seconds(0.5);
+  press();
+  EXPECT_EQ(closed, 1);
+  interstitial->FailToOpen("gone");
+  t.Frames(1);
+  press();
+  EXPECT_EQ(closed, 2);
 }
 
 TEST(VideoAdsManager, ALaterManagerRemovesItself) {
