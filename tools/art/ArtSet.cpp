@@ -14,6 +14,7 @@ SpriteList ArtSet::Build(const std::vector<CreatureSpec>& creatures, const std::
   CharacterArt::Add(list, characters);
   UiArt::Add(list);
   EvolveArt::Add(list);
+  BagArt::Add(list);
   IconArt::Add(list);
   DailyArt::Add(list);
   SceneArt::Add(list, creatures);

@@ -21,6 +21,7 @@ struct CharacterArt { static void Add(SpriteList& list, const std::vector<Charac
 struct UiArt { static void Add(SpriteList& list); };
 struct DailyArt { static void Add(SpriteList& list); };
 struct EvolveArt { static void Add(SpriteList& list); };
+struct BagArt { static void Add(SpriteList& list); };
 struct IconArt { static void Add(SpriteList& list); };
 struct SceneArt { static void Add(SpriteList& list, const std::vector<CreatureSpec>& creatures); };
 

@@ -11,6 +11,8 @@ class GameObject;
 class WorldPoint {
  public:
   static Vec3 Of(const GameObject& obj);
+  // The world rectangle a widget of an overlay canvas covers (a point for anything else).
+  static Rect BoxOf(const GameObject& obj);
 };
 
 }  // namespace fz
