@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play test setup release asan debug bench clean
+.PHONY: play test setup release asan debug bench clean install
 
 setup:
 	@bash scripts/setup.sh
@@ -35,6 +35,11 @@ test: release asan
 	@export SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-offscreen} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy}; \
 	  ctest --preset release -j $(CTEST_JOBS) && \
 	  ctest --preset asan -j $(CTEST_JOBS)
+
+# The game, its data, launcher entry, icons, metainfo and manual page under PREFIX.
+PREFIX ?= /usr/local
+install: release
+	@cmake --install build/release --prefix "$(PREFIX)"
 
 bench: release
 	@for b in build/release/bench/*_bench; do "$$b"; done

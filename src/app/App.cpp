@@ -8,6 +8,7 @@
 
 #include "app/AppHost.h"
 #include "app/GameStateKeys.h"
+#include "app/ManPage.h"
 #include "app/UiDemoScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -22,9 +23,11 @@
 #include "engine/io/Files.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/io/Paths.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Layouts.h"
+#include "game/core/SoundMuteKey.h"
 #include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
@@ -36,6 +39,9 @@ namespace fz {
 
 namespace {
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// This run's log and the four before it, each at most 1 MiB.
+constexpr int kLogFilesKept = 5;
+constexpr long kLogFileBytes = 1 << 20;
 
 bool WriteState(const std::string& file, const nlohmann::json& state) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -48,6 +54,10 @@ int App::Run(const Options& given) {
   Options o = given;
   if (o.help) {
     Log::Print(stdout, CommandLine::Usage() + CommandLine::ScriptHelp());
+    return 0;
+  }
+  if (o.man) {
+    Log::Print(stdout, ManPage::FromUsage(CommandLine::Usage() + CommandLine::ScriptHelp(), FUZZLET_VERSION));
     return 0;
   }
   if (o.version) {
@@ -78,17 +88,34 @@ int App::Run(const Options& given) {
     scriptDir = std::filesystem::absolute(*o.script, ec).parent_path().string();
   }
 
+  std::vector<std::string> looked;
+  if (auto found = Paths::FindAssetDir(Paths::ProcessEnv, &looked)) {
+    paths.assetDir = *found;
+  } else {
+    std::string where;
+    for (const std::string& dir : looked) where += "  " + dir + "\n";
+    Log::Print(stderr, fmt::format("fuzzlet: the game's data (art, sounds, catalog) is not installed; looked for {} in:\n{}"
+                                   "Install the game (cmake --install), or set FUZZLET_ASSETS to the folder of its data.\n",
+                                   Paths::kAssetMarker, where));
+    return 1;
+  }
   std::string failed;
   if (!paths.Create(&failed)) {
     Log::Print(stderr, fmt::format("fuzzlet: cannot create the directory {}\n", failed));
     return 2;
   }
-  Log::OpenFile(paths.stateDir + "/fuzzlet.log");
+  Log::SetMinLevel(o.verbose ? LogLevel::Debug : o.quiet ? LogLevel::Warning : LogLevel::Info);
+  if (!Log::OpenRotated(paths.stateDir + "/fuzzlet.log", kLogFilesKept, kLogFileBytes))
+    Log::Warning("the log file {}/fuzzlet.log cannot be opened; logging to stderr only", paths.stateDir);
 
   std::unique_ptr<SdlWindow> window;
   if (!o.headless) {
     std::string why;
-    window = SdlWindow::Open("Fuzzlet", o.windowWidth, o.windowHeight, &why);
+    SettingsStore stored(paths.configDir + "/settings.json");  // read only: the platform's store writes
+    stored.Load();
+    std::optional<Vec2> size;
+    if (o.windowGiven) size = Vec2{static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)};
+    window = SdlWindow::Open("Fuzzlet", SdlWindow::LoadPlacement(stored), size, &why);
     if (!window) {
       Log::Print(stderr, fmt::format("fuzzlet: there is no display to open the game's window on ({}).\n"
                                      "Start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set), or run it without a\n"
@@ -96,6 +123,7 @@ int App::Run(const Options& given) {
                                      why));
       return 1;
     }
+    window->SetIcon(paths.assetDir + "/icons/fuzzlet-256.png");
   }
 
   ManualTimeSource manual;
@@ -146,6 +174,7 @@ int App::Run(const Options& given) {
   }
 
   Game::Install(engine, paths, window ? nullptr : &manual);
+  SoundMuteKey::Install(engine, platform.settings());
   GameStateKeys::Add(host, engine, paths.assetDir);
   host.dataDir = paths.dataDir;
   std::string first = o.scene.value_or(Game::kFirstScene);
@@ -190,6 +219,7 @@ int App::Run(const Options& given) {
     Log::Print(stderr, fmt::format("fuzzlet: cannot write {}\n", *o.dumpOnExit));
     code = code ? code : 1;
   }
+  if (window) window->SavePlacement(platform.settings());
   engine.Shutdown();
   // After the game's own last save, so that the next start reads this one.
   if (std::string why; !host.FlushPendingSave(&why)) {

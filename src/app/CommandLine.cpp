@@ -18,13 +18,16 @@ std::string CommandLine::Usage() {
   --data-dir DIR        keep the save, settings and logs in DIR
   --seed N              seed the randomness, so a run can be replayed
   --frames N            quit after N frames (quit handlers run)
-  --window WxH          window size in pixels (default 540x960)
+  --window WxH          window size in pixels (default: as last time, or fitted)
   --scene NAME          start in scene NAME instead of the splash screen
   --screenshot FILE     with --frames: write the last frame to FILE (PNG)
   --script FILE         drive a headless run with the commands in FILE
   --dump-on-exit FILE   write the state as JSON to FILE when the run ends
   --ads MODE            video ads: demo (default), off or instant
+  --verbose             log debug lines too
+  --quiet               log only warnings and errors
   --help                print this and exit
+  --man                 print the manual page (roff) and exit
   --version             print the version and exit
 --help also lists the script commands, conditions and state keys.
 )";
@@ -45,7 +48,7 @@ Commands, each with an example:
   release 600 900                     lift the pointer
   drag 540 700 300 700 0.5            press, move there over 0.5 s, release
   click btnGrab                       tap the centre of an active object (name or path a/b/c)
-  key Escape                          press and release a key (Escape Enter Space Left Right Up Down F1)
+  key Escape                          press and release a key (Escape Enter Space Left Right Up Down F1 M)
   keydown Space                       hold a key down
   keyup Space                         let it go
   hold Space 0.5                      hold a key for 0.5 s, or press on an object that long (hold btnGrab 1)
@@ -119,6 +122,9 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
     if (a == "--headless") o.headless = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--version") o.version = true;
+    else if (a == "--man") o.man = true;
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--quiet") o.quiet = true;
     else if (a == "--data-dir") {
       if (!value(&v) || v.empty()) return fail("--data-dir needs a directory");
       o.dataDir = v;
@@ -138,6 +144,7 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
         return fail("--window needs WIDTHxHEIGHT, at least 90x160");
       o.windowWidth = w;
       o.windowHeight = h;
+      o.windowGiven = true;
     } else if (a == "--scene") {
       if (!value(&v)) return fail("--scene needs a scene name");
       o.scene = v;
@@ -158,6 +165,7 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
       return fail("unknown option '" + a + "'");
     }
   }
+  if (o.verbose && o.quiet) return fail("--verbose and --quiet contradict each other");
   return o;
 }
 

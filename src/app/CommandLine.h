@@ -12,10 +12,14 @@ struct Options {
   bool headless = false;
   bool help = false;
   bool version = false;
+  bool man = false;
+  bool verbose = false;  // debug lines too
+  bool quiet = false;    // warnings and errors only
   std::optional<std::string> dataDir;
   uint64_t seed = 20261223;
   bool seedGiven = false;
   std::optional<long long> frames;
+  bool windowGiven = false;  // else the window opens as last time, or fitted to the screen
   int windowWidth = 540;
   int windowHeight = 960;
   std::optional<std::string> scene;

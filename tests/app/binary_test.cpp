@@ -18,27 +18,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/Shell.h"
 #include "support/TempDir.h"
 
 namespace fz {
 namespace {
 
-struct RunResult { int code; std::string out; };
+using RunResult = test::ShellResult;
 
 // Runs the real game binary from dir, so whatever a run writes by a relative name (a
 // script's screenshots) lands there; the arguments and environment are ours, never outside
 // input.
 RunResult RunGame(const test::TempDir& dir, const std::string& args, const std::string& env = "") {
-  std::string cmd = "cd '" + dir.path() + "' && " + env + " " + std::string(FUZZLET_BINARY) + " " + args + " 2>&1";
-  FILE* p = popen(cmd.c_str(), "r");
-  RunResult r{-1, {}};
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return test::RunShell("cd '" + dir.path() + "' && " + env + " " + std::string(FUZZLET_BINARY) + " " + args);
 }
 
 // A scenario copied into dir: a script's screenshots land beside it, so the copy keeps them

@@ -29,6 +29,11 @@ TEST(CommandLineTest, GoodLinesGiveTheirOptions) {
   EXPECT_FALSE(d->headless);
   EXPECT_EQ(d->windowWidth, 540);
   EXPECT_EQ(d->windowHeight, 960);
+  EXPECT_FALSE(d->verbose || d->quiet || d->man);
+  auto v = CommandLine::Parse({"--verbose", "--man"}, &err);
+  ASSERT_TRUE(v) << err;
+  EXPECT_TRUE(v->verbose && v->man);
+  EXPECT_TRUE(CommandLine::Parse({"--quiet"}, &err)->quiet);
 }
 
 TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
@@ -43,6 +48,7 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--window", "540"}, "--window needs"},
       {{"--data-dir", "--headless"}, "--data-dir needs"},
       {{"--ads", "loud"}, "--ads needs"},
+      {{"--verbose", "--quiet"}, "contradict"},
   };
   for (const Case& c : cases) {
     std::string err;

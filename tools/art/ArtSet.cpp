@@ -16,6 +16,7 @@ SpriteList ArtSet::Build(const std::vector<CreatureSpec>& creatures, const std::
   EvolveArt::Add(list);
   BagArt::Add(list);
   IconArt::Add(list);
+  BattleArt::Add(list);
   DailyArt::Add(list);
   SceneArt::Add(list, creatures);
   std::set<std::string> seen;

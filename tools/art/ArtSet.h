@@ -23,6 +23,7 @@ struct DailyArt { static void Add(SpriteList& list); };
 struct EvolveArt { static void Add(SpriteList& list); };
 struct BagArt { static void Add(SpriteList& list); };
 struct IconArt { static void Add(SpriteList& list); };
+struct BattleArt { static void Add(SpriteList& list); };
 struct SceneArt { static void Add(SpriteList& list, const std::vector<CreatureSpec>& creatures); };
 
 }  // namespace art

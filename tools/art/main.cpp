@@ -1,10 +1,14 @@
 // fuzzlet_art: draws every sprite of the game into atlases with an index, plus a contact
 // sheet. Usage: fuzzlet_art --out DIR [--fuzzlets FILE] [--characters FILE] [--sheet FILE]
-//               [--threads N] [--dump DIR PATTERNS] [--list]
-// --list prints the sprite names without drawing; --dump writes single sprites and a preview.
+//               [--threads N] [--dump DIR PATTERNS] [--icons DIR] [--list]
+// --list prints the sprite names without drawing; --dump writes single sprites and a preview;
+// --icons writes the app icon as files for the desktop (48 and 256 px PNG, SVG).
+#include <cairo-svg.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +23,7 @@
 namespace {
 
 struct Options {
-  std::string out, fuzzlets, characters, sheet, dumpDir, dumpPrefix;
+  std::string out, fuzzlets, characters, sheet, dumpDir, dumpPrefix, iconDir;
   int threads = 0;
   bool list = false;
 };
@@ -42,6 +46,7 @@ bool Parse(int argc, char** argv, Options* o) {
       continue;
     }
     if (a == "--dump" && next(&o->dumpDir) && next(&o->dumpPrefix)) continue;
+    if (a == "--icons" && next(&o->iconDir)) continue;
     if (a == "--list") {
       o->list = true;
       continue;
@@ -52,6 +57,30 @@ bool Parse(int argc, char** argv, Options* o) {
   return o->list || !o->out.empty();
 }
 
+// The app icon for the desktop: the drawn sizes as PNG, the large one once more as vectors;
+// the notifications use the small one as "small_icon".
+void WriteIcons(const std::string& dir, const std::vector<art::Sprite>& sprites, const std::vector<art::Image>& images) {
+  std::filesystem::create_directories(dir);
+  const std::pair<const char*, std::vector<std::string>> files[] = {
+      {"app/icon48", {"fuzzlet-48.png", "small_icon.png"}}, {"app/icon256", {"fuzzlet-256.png"}}};
+  for (const auto& [name, outs] : files) {
+    size_t i = 0;
+    while (i < sprites.size() && sprites[i].name != name) ++i;
+    if (i == sprites.size()) throw std::runtime_error(std::string("no sprite ") + name);
+    for (const std::string& f : outs) art::PngFile::Write(dir + "/" + f, images[i].w, images[i].h, images[i].px.data());
+    if (std::string(name) != "app/icon256") continue;
+    std::string svg = dir + "/fuzzlet.svg";
+    cairo_surface_t* surface = cairo_svg_surface_create(svg.c_str(), sprites[i].w, sprites[i].h);
+    cairo_t* cr = cairo_create(surface);
+    sprites[i].draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + svg + ": " + cairo_status_to_string(status));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +88,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, &o)) {
     std::fprintf(stderr,
                  "usage: fuzzlet_art --out DIR [--fuzzlets FILE] [--characters FILE] [--sheet FILE] "
-                 "[--threads N] [--dump DIR PATTERNS] [--list]\n");
+                 "[--threads N] [--dump DIR PATTERNS] [--icons DIR] [--list]\n");
     return 2;
   }
   auto start = std::chrono::steady_clock::now();
@@ -87,6 +116,7 @@ int main(int argc, char** argv) {
     std::vector<art::Image> images = art::Renderer::RenderAll(list.items(), threads);
     int pages = art::AtlasWriter::Write(o.out, list.items(), images, threads);
     if (!o.sheet.empty()) art::ContactSheet::Write(o.sheet, list.items(), images);
+    if (!o.iconDir.empty()) WriteIcons(o.iconDir, list.items(), images);
     if (!o.dumpDir.empty()) {
       std::filesystem::create_directories(o.dumpDir);
       art::ContactSheet::Write(o.dumpDir + "/preview.png", list.items(), images, o.dumpPrefix, 256, 8);

@@ -172,7 +172,17 @@ float SoundManager::GetCategoryVolume(std::string_view category) const {
   return 0;
 }
 
-void SoundManager::PushVolumes() { backend_->SetCategoryVolumes(sfxVolume_, musicVolume_); }
+void SoundManager::SetMuted(bool muted) {
+  muted_ = muted;
+  PushVolumes();
+}
+
+void SoundManager::PushVolumes() {
+  if (muted_)
+    backend_->SetCategoryVolumes(0, 0);
+  else
+    backend_->SetCategoryVolumes(sfxVolume_, musicVolume_);
+}
 
 void SoundManager::Update() {
   double dt = engine_.time().unscaledDeltaTime();

@@ -53,6 +53,9 @@ class SoundManager : public EngineService {
 
   void SetCategoryVolume(std::string_view category, float volume);
   float GetCategoryVolume(std::string_view category) const;
+  // Silences both categories without changing their volumes; unmuting brings them back.
+  void SetMuted(bool muted);
+  bool muted() const { return muted_; }
 
   AudioBackend& backend() { return *backend_; }
   // True when the device could not be opened and the game runs silent.
@@ -84,6 +87,7 @@ class SoundManager : public EngineService {
   std::vector<Pending> pending_;
   std::string music_;
   float sfxVolume_ = 1, musicVolume_ = 1;
+  bool muted_ = false;
 };
 
 }  // namespace fz

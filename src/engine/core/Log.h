@@ -1,6 +1,7 @@
 #pragma once
-// Diagnostics: plain lines with a level, to stderr and (once opened) a log file. Listeners
-// see every line too (the state dump collects warnings and errors through one).
+// Diagnostics: plain lines with a time and a level, to stderr and (once opened) a log file.
+// The file of a run starts fresh, the earlier runs' files kept beside it, and stops growing
+// at a cap. Listeners see every line too (the state dump collects warnings and errors).
 // A sink that cannot be written (a full disk, a closed pipe) is dropped with one note on
 // the other, and the game goes on; writing never throws.
 // Process-wide like stderr itself; Reset() puts it back to its start state for tests.
@@ -38,6 +39,13 @@ class Log {
   static bool consoleAlive();
   // Appends to this file from now on; false when it cannot be opened.
   static bool OpenFile(const std::string& path);
+  // A new file at path for this run: the earlier ones move to path.1, path.2 ... so that
+  // `keep` files are left in all (the oldest goes); the file takes at most maxBytes.
+  static bool OpenRotated(const std::string& path, int keep, long maxBytes);
+  // What starts each line (local time to the millisecond unless a test says otherwise;
+  // null: nothing).
+  static void SetTimestamps(std::function<std::string()> stamp);
+  static std::string LocalTimestamp();
   static int AddListener(Listener listener);
   static void RemoveListener(int id);
   static void Reset();

@@ -24,7 +24,7 @@ void Input::InjectScroll(Vec2 delta) { queue_.push_back({Ev::Scroll, delta, Key:
 bool Input::KeyFromName(const std::string& name, Key* out) {
   static const std::pair<const char*, Key> kNames[] = {
       {"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Space", Key::Space}, {"Left", Key::Left},
-      {"Right", Key::Right},   {"Up", Key::Up},       {"Down", Key::Down},   {"F1", Key::F1}};
+      {"Right", Key::Right},   {"Up", Key::Up},       {"Down", Key::Down},   {"F1", Key::F1}, {"M", Key::M}};
   for (auto& [n, k] : kNames)
     if (name == n) {
       *out = k;

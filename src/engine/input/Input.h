@@ -11,7 +11,7 @@
 
 namespace fz {
 
-enum class Key { Escape, Enter, Space, Left, Right, Up, Down, F1, Count };
+enum class Key { Escape, Enter, Space, Left, Right, Up, Down, F1, M, Count };
 
 class Input : public EngineService {
  public:

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Letterbox.h"
@@ -13,24 +15,31 @@ namespace {
 bool MapKey(SDL_Keycode code, Key* out) {
   switch (code) {
     case SDLK_ESCAPE: case SDLK_AC_BACK: *out = Key::Escape; return true;
-    case SDLK_RETURN: *out = Key::Enter; return true;
+    case SDLK_RETURN: case SDLK_KP_ENTER: *out = Key::Enter; return true;
     case SDLK_SPACE: *out = Key::Space; return true;
     case SDLK_LEFT: *out = Key::Left; return true;
     case SDLK_RIGHT: *out = Key::Right; return true;
     case SDLK_UP: *out = Key::Up; return true;
     case SDLK_DOWN: *out = Key::Down; return true;
     case SDLK_F1: *out = Key::F1; return true;
+    case SDLK_m: *out = Key::M; return true;
     default: return false;
   }
 }
 }  // namespace
 
 void SdlEventPump::Poll(Engine& engine, SdlWindow& window) {
-  Input& input = engine.Service<Input>();
   // Mouse coordinates are in window points; the renderer may have more pixels (high DPI).
-  int ww = 1, wh = 1, rw = 1, rh = 1;
-  SDL_GetWindowSize(window.window(), &ww, &wh);
-  SDL_GetRendererOutputSize(window.renderer(), &rw, &rh);
+  Surface s{1, 1, 1, 1};
+  SDL_GetWindowSize(window.window(), &s.windowWidth, &s.windowHeight);
+  SDL_GetRendererOutputSize(window.renderer(), &s.pixelWidth, &s.pixelHeight);
+  Drain(engine, s, &window);
+}
+
+void SdlEventPump::Drain(Engine& engine, Surface surface, SdlWindow* window) {
+  Input& input = engine.Service<Input>();
+  int ww = std::max(1, surface.windowWidth), wh = std::max(1, surface.windowHeight);
+  int rw = std::max(1, surface.pixelWidth), rh = std::max(1, surface.pixelHeight);
   Letterbox lb = Letterbox::Fit(rw, rh);
   auto toRef = [&](float x, float y) {
     return lb.WindowToReference({x * rw / static_cast<float>(ww), y * rh / static_cast<float>(wh)});
@@ -85,13 +94,28 @@ void SdlEventPump::Poll(Engine& engine, SdlWindow& window) {
       }
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
+        SDL_Keycode code = e.key.keysym.sym;
+        bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+          if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            ++fullscreenToggles_;
+            if (window) window->ToggleFullscreen();
+          }
+          break;  // not the game's Enter
+        }
         Key k;
         if (!e.key.repeat && MapKey(e.key.keysym.sym, &k)) input.InjectKey(k, e.type == SDL_KEYDOWN);
         break;
       }
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pause(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pause(false);
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+          case SDL_WINDOWEVENT_FOCUS_LOST: pause(true); break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_FOCUS_GAINED: pause(false); break;
+          default: break;
+        }
         break;
       default: break;
     }

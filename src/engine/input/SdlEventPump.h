@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window's events as input: pointer and keys (in reference pixels through the
-// window's letterbox), the back key, pause and resume on minimizing or losing focus, and a
-// quit request. SDL headers stay in the .cpp.
+// window's letterbox), the back key, F11 or Alt+Enter for fullscreen, pause and resume on
+// minimizing or losing focus (and coming back), and a quit request. SDL headers stay in the
+// .cpp.
 namespace fz {
 
 class Engine;
@@ -9,12 +10,22 @@ class SdlWindow;
 
 class SdlEventPump {
  public:
-  // Feeds this frame's events to the engine's input; handles pause, resume and quit.
+  // The window's size in points (as mouse events come) and in pixels (as it is drawn).
+  struct Surface {
+    int windowWidth, windowHeight, pixelWidth, pixelHeight;
+  };
+
+  // Feeds this frame's events to the engine's input; handles fullscreen, pause, resume and quit.
   void Poll(Engine& engine, SdlWindow& window);
+  // The same against given sizes and without a window (fullscreen requests are only counted).
+  void Poll(Engine& engine, Surface surface) { Drain(engine, surface, nullptr); }
+  int fullscreenToggles() const { return fullscreenToggles_; }
 
  private:
+  void Drain(Engine& engine, Surface surface, SdlWindow* window);
   bool pausedReported_ = false;
   long long primaryFinger_ = -1;  // the finger that drives the pointer; others are ignored
+  int fullscreenToggles_ = 0;
 };
 
 }  // namespace fz

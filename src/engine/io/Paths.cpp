@@ -15,13 +15,44 @@ std::optional<std::string> Paths::ProcessEnv(const char* name) {
   return std::string(v);
 }
 
-std::string Paths::DefaultAssetDir(const Env& env) {
-  if (auto a = env("FUZZLET_ASSETS")) return *a;
+namespace {
+std::string RunningBinary() {
   char buf[PATH_MAX];
   ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return "assets";
+  if (n <= 0) return {};
   buf[n] = 0;
-  return Files::Directory(buf) + "/assets";
+  return buf;
+}
+}  // namespace
+
+std::optional<std::string> Paths::FindAssetDir(const Env& env, std::vector<std::string>* looked,
+                                               const std::string& exe) {
+  std::vector<std::string> candidates;
+  if (auto a = env("FUZZLET_ASSETS")) {
+    candidates.push_back(*a);  // asked for by name: no other folder stands in for it
+  } else {
+    std::string binary = exe.empty() ? RunningBinary() : exe;
+    if (!binary.empty()) {
+      std::string dir = Files::Directory(binary);
+      candidates.push_back(dir + "/assets");
+      candidates.push_back(Files::Directory(dir) + "/share/fuzzlet");
+    }
+#ifdef FUZZLET_INSTALL_DATA_DIR
+    candidates.push_back(FUZZLET_INSTALL_DATA_DIR);
+#endif
+  }
+  for (const std::string& c : candidates) {
+    if (looked) looked->push_back(c);
+    if (Files::Exists(c + "/" + kAssetMarker)) return c;
+  }
+  return std::nullopt;
+}
+
+std::string Paths::DefaultAssetDir(const Env& env) {
+  if (auto found = FindAssetDir(env)) return *found;
+  if (auto a = env("FUZZLET_ASSETS")) return *a;
+  std::string binary = RunningBinary();
+  return binary.empty() ? "assets" : Files::Directory(binary) + "/assets";
 }
 
 Paths Paths::Resolve(const std::optional<std::string>& dataDirOverride, const Env& env) {

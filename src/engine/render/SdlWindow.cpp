@@ -1,12 +1,40 @@
 #include "engine/render/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/io/SettingsStore.h"
 
 namespace fz {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height, std::string* error) {
+namespace {
+// Enough of the window's top (where it is grabbed) lies on some screen.
+bool OnSomeScreen(const WindowPlacement& p) {
+  SDL_Rect top{p.x, p.y, p.width, 48};
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect screen, overlap;
+    if (SDL_GetDisplayBounds(i, &screen) == 0 && SDL_IntersectRect(&top, &screen, &overlap) && overlap.w >= 96)
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+Vec2 SdlWindow::FitPortrait(int areaWidth, int areaHeight) {
+  float h = static_cast<float>(std::max(160, areaHeight - kDecorationAllowance));
+  float w = h * 9.0f / 16.0f;
+  if (w > areaWidth) {
+    w = static_cast<float>(std::max(90, areaWidth));
+    h = w * 16.0f / 9.0f;
+  }
+  return {std::floor(w), std::floor(h)};
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const std::optional<WindowPlacement>& placement,
+                                           const std::optional<Vec2>& size, std::string* error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = SDL_GetError();
     return nullptr;
@@ -20,8 +48,20 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     if (error) *error = "only the video driver '" + name + "' is available, which shows nothing";
     return nullptr;
   }
+  WindowPlacement p;
+  bool remembered = !size && placement && placement->width >= 90 && placement->height >= 160 && OnSomeScreen(*placement);
+  if (remembered) {
+    p = *placement;
+  } else {
+    SDL_Rect area{0, 0, 540, 960 + kDecorationAllowance};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0) SDL_GetDisplayBounds(0, &area);
+    Vec2 s = size ? *size : FitPortrait(area.w, area.h);
+    p.width = static_cast<int>(s.x);
+    p.height = static_cast<int>(s.y);
+    p.x = p.y = SDL_WINDOWPOS_CENTERED;
+  }
   std::unique_ptr<SdlWindow> w(new SdlWindow());
-  w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+  w->window_ = SDL_CreateWindow(title.c_str(), p.x, p.y, p.width, p.height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!w->window_) {
     if (error) *error = SDL_GetError();
@@ -33,7 +73,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     if (error) *error = SDL_GetError();
     return nullptr;
   }
+  SDL_RendererInfo info;
+  w->vsync_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+  w->windowed_ = w->placement();
+  if (remembered && p.fullscreen) w->ToggleFullscreen();
+  Log::Info("window {}x{} at {},{}{}{}", p.width, p.height, w->windowed_.x, w->windowed_.y,
+            remembered ? " (as last time)" : "", w->vsync_ ? ", vsync" : ", 60 frames a second at most");
   return w;
 }
 
@@ -41,6 +87,58 @@ SdlWindow::~SdlWindow() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::SetIcon(const std::string& pngFile) {
+  SDL_Surface* icon = IMG_Load(pngFile.c_str());
+  if (!icon) {
+    Log::Info("window: no icon ({})", IMG_GetError());
+    return false;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::ToggleFullscreen() {
+  bool on = !fullscreen();
+  if (on) windowed_ = placement();
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log::Warning("window: fullscreen cannot be switched {} ({})", on ? "on" : "off", SDL_GetError());
+}
+
+WindowPlacement SdlWindow::placement() const {
+  if (fullscreen()) {
+    WindowPlacement p = windowed_;
+    p.fullscreen = true;
+    return p;
+  }
+  WindowPlacement p;
+  SDL_GetWindowPosition(window_, &p.x, &p.y);
+  SDL_GetWindowSize(window_, &p.width, &p.height);
+  return p;
+}
+
+std::optional<WindowPlacement> SdlWindow::LoadPlacement(const SettingsStore& s) {
+  if (!s.HasKey("window.width") || !s.HasKey("window.height")) return std::nullopt;
+  WindowPlacement p;
+  p.x = s.GetInt("window.x");
+  p.y = s.GetInt("window.y");
+  p.width = s.GetInt("window.width");
+  p.height = s.GetInt("window.height");
+  p.fullscreen = s.GetInt("window.fullscreen") != 0;
+  return p;
+}
+
+void SdlWindow::SavePlacement(SettingsStore& s) const {
+  WindowPlacement p = placement();
+  s.SetInt("window.x", p.x);
+  s.SetInt("window.y", p.y);
+  s.SetInt("window.width", p.width);
+  s.SetInt("window.height", p.height);
+  s.SetInt("window.fullscreen", p.fullscreen ? 1 : 0);
 }
 
 Letterbox SdlWindow::letterbox() const {
@@ -63,6 +161,17 @@ void SdlWindow::Clear(Color top, Color bottom) {
   }
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::Present() {
+  SDL_RenderPresent(renderer_);
+  // Vsync waits for the screen; without it (or hidden, where many drivers stop waiting) an
+  // idle game would spin a whole core.
+  bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  uint64_t freq = SDL_GetPerformanceFrequency();
+  if ((!vsync_ || hidden) && lastPresent_ != 0) {
+    double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / static_cast<double>(freq);
+    if (elapsed < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - elapsed) * 1000.0));
+  }
+  lastPresent_ = SDL_GetPerformanceCounter();
+}
 
 }  // namespace fz

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace fz {
@@ -60,7 +62,24 @@ void EventSystem::Release(bool withClick) {
   data_.dragging = false;
 }
 
+bool EventSystem::PressKeyButton(Key key) {
+  for (Button* b : engine_.FindObjectsOfType<Button>()) {
+    if (b->key != key || !b->IsInteractable()) continue;
+    // On top: the topmost target under its centre is the button or part of it, so a
+    // dialog's button under another dialog (or a veil) stays still.
+    GameObject* top = RaycastTop(UiSystem::ScreenBounds(RectTransform::Of(b->gameObject())).Center());
+    for (Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) {
+      if (&t->gameObject() != &b->gameObject()) continue;
+      b->onClick.Invoke();
+      return true;
+    }
+  }
+  return false;
+}
+
 void EventSystem::Process() {
+  for (Key k : {Key::Enter, Key::Space})
+    if (input_.GetKeyDown(k)) PressKeyButton(k);
   Vec2 pos = input_.pointerPosition();
   data_.delta = pos - data_.position;
   data_.position = pos;

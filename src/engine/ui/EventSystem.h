@@ -4,7 +4,8 @@
 // drags once the pointer has moved dragThreshold reference pixels, and on release pointer up
 // and a click when the release is over the object that took the press. A drag taken by
 // another object (a scroll view around a button) cancels the press, so it does not click.
-// It also answers whether the pointer is over a UI element, for play input.
+// It also answers whether the pointer is over a UI element, for play input, and presses
+// the button given Enter or Space when that key goes down (PressKeyButton).
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,6 +17,8 @@ namespace fz {
 class GameObject;
 class Input;
 class UiSystem;
+
+enum class Key;
 
 class EventSystem : public EngineService {
  public:
@@ -35,6 +38,8 @@ class EventSystem : public EngineService {
 
   // Engine side: runs as an input hook.
   void Process();
+  // Presses the button with this key that is the top of its screen; false when none is.
+  bool PressKeyButton(Key key);
 
  private:
   void Release(bool withClick);

@@ -115,7 +115,10 @@ void LayoutWidgetReader::Text(LayoutFields& f, GameObject& go) {
 }
 
 void LayoutWidgetReader::Button(LayoutFields& f, GameObject& go, const RefSink& refs) {
-  ReadSelectable(f, *go.AddComponent<fz::Button>(), refs);
+  auto* b = go.AddComponent<fz::Button>();
+  ReadSelectable(f, *b, refs);
+  std::string key;
+  if (f.String("key", &key) && !Input::KeyFromName(key, &b->key)) f.Error("key names no key: '" + key + "'");
 }
 
 void LayoutWidgetReader::Toggle(LayoutFields& f, GameObject& go, const RefSink& refs) {

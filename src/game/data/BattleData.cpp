@@ -1,5 +1,7 @@
 #include "game/data/BattleData.h"
 
+#include <algorithm>
+
 #include "game/data/GameCatalog.h"
 
 namespace fz {
@@ -25,6 +27,11 @@ void BattleData::InitIfNeeded(const DataContext& ctx) {
   DateTime now = ctx.Now();
   for (const BoostInfo& b : boosts)
     if (!FindBoostUsedData(b.boostType)) boostUsedDatas.push_back(std::make_shared<BoostUsedData>(b.boostType, now));
+  // A timer from the file never runs longer than a fresh start would (or ten minutes).
+  const int longest = std::max(info(ctx).boostDuration, kMaxBoostAheadSeconds);
+  const DateTime latest = now.AddSeconds(longest);
+  for (const auto& b : boostUsedDatas)
+    if (b && b->timeEnd > latest) b->timeEnd = latest;
 }
 
 }  // namespace fz

@@ -15,7 +15,8 @@ struct BattleInfo;
 
 class BattleData {
  public:
-  int countBattlePlayed = 0;  // kept in the file; nothing counts it
+  static constexpr int kMaxBoostAheadSeconds = 600;
+  int countBattlePlayed = 0;  // raised when a battle is set up
   int countBattlePlayedForEliteEnemy = 0;
   DateTime lastTimeShowWatchVideoForBoost;
   List<std::shared_ptr<BoostData>> boostDatas;
@@ -23,7 +24,8 @@ class BattleData {
 
   const BattleInfo& info(const DataContext& ctx = DataContext::Current()) const;
   // Adds the stock (0) and the timer (ending now, so not in force) of every catalog boost
-  // that has none yet, in catalog order.
+  // that has none yet, in catalog order; a timer ending later than now plus the boost
+  // duration (or kMaxBoostAheadSeconds, the larger) ends then.
   void InitIfNeeded(const DataContext& ctx = DataContext::Current());
   // The first stock or timer record of a type, or null.
   BoostData* FindBoostData(BoostType type) const;

@@ -1,6 +1,7 @@
 #include "game/machine/PSGameLogicHandler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -180,9 +181,12 @@ void PSGameLogicHandler::RefreshMachine() {
   StartRoutine(GenerateModels(engine().random().Range(lo, hi + 1)));
 }
 
-Routine PSGameLogicHandler::EmptyMachine() {
+Routine PSGameLogicHandler::WaitForClaw() {
   co_await WaitUntil([this] { return canMoveClaw; });
   co_await WaitUntil([this] { return allowHorizontalClawMoving; });
+}
+
+Routine PSGameLogicHandler::EmptyMachine() {
   Lock();
   if (grassCollider) grassCollider->SetEnabled(false);
   if (!activeModelList.empty()) co_await Wait(EMPTYING_TIME);
@@ -192,6 +196,13 @@ Routine PSGameLogicHandler::EmptyMachine() {
 
 Routine PSGameLogicHandler::GenerateModels(int targetAmount) {
   ++refillsWaiting_;
+  co_await WaitForClaw();
+  if (PSGameManager::gamePlayMode() == GamePlayMode::Battle) {
+    // A battle began meanwhile: this refill is for the normal machine, after the battle.
+    --refillsWaiting_;
+    deferredRefill_ = targetAmount;
+    co_return;
+  }
   co_await EmptyMachine();
   --refillsWaiting_;
   std::vector<ModelType> kinds =
@@ -204,6 +215,11 @@ Routine PSGameLogicHandler::GenerateModels(int targetAmount) {
 Routine PSGameLogicHandler::GenerateStoneForBattleRoutine(std::vector<StoneType> types) {
   stoneTypesCounterEnemy = types;
   ++refillsWaiting_;
+  co_await WaitForClaw();
+  if (PSGameManager::gamePlayMode() != GamePlayMode::Battle) {
+    --refillsWaiting_;
+    co_return;
+  }
   co_await EmptyMachine();
   --refillsWaiting_;
   const std::vector<StoneInfo>& stones = MachineCatalog::catalog().stoneInfos;
@@ -222,6 +238,11 @@ Routine PSGameLogicHandler::GenerateStoneForBattleRoutine(std::vector<StoneType>
   }
   Shuffle(kinds);
   GenerateModels(kinds, nullptr);
+}
+
+void PSGameLogicHandler::RunDeferredRefill() {
+  const int target = std::exchange(deferredRefill_, 0);
+  if (target > 0) StartRoutine(GenerateModels(target));
 }
 
 void PSGameLogicHandler::GenerateModels(const std::vector<ModelType>& modelTypes, std::function<void()> onFinished) {
@@ -350,13 +371,32 @@ Routine PSGameLogicHandler::CongratsAndReward() {
   std::erase_if(won, [](const Handle<ClampedModel>& m) { return !m; });
   ++grabsFinished_;
   lastWonCount_ = static_cast<int>(won.size());
-  if (payNormalGrab && PSGameManager::gamePlayMode() != GamePlayMode::Battle) co_await payNormalGrab(won);
+  if (PSGameManager::gamePlayMode() == GamePlayMode::Battle) {
+    co_await BattlePayout(std::move(won));
+    co_return;
+  }
+  if (payNormalGrab) co_await payNormalGrab(won);
   RemoveClampedModel(won);
   FinishGrabing();
-  if (PSGameManager::gamePlayMode() != GamePlayMode::Battle) {
-    SaveOldData();
-    MachinePlayerData::Save();
+  SaveOldData();
+  MachinePlayerData::Save();
+}
+
+Routine PSGameLogicHandler::BattlePayout(std::vector<Handle<ClampedModel>> won) {
+  // Only stones attack; anything else the claw brought up is given back with them.
+  std::vector<StoneType> stones;
+  for (const Handle<ClampedModel>& m : won) {
+    if (!m || !IsStoneModel(m->modelType)) continue;
+    pools().TakeEffect(*m, m->transform().position(), tfInactiveHolder ? &tfInactiveHolder->transform() : nullptr);
+    stones.push_back(StoneTypeOfModel(m->modelType));
   }
+  RemoveClampedModel(won);
+  FinishGrabing();
+  if (setInteractable) setInteractable(false);
+  if (payBattleGrab) co_await payBattleGrab(stones);
+  if (setInteractable) setInteractable(true);
+  const bool goesOn = PSGameManager::gamePlayMode() == GamePlayMode::Battle && (!battleGoesOn || battleGoesOn());
+  if (goesOn && activeModelList.empty()) StartRoutine(GenerateStoneForBattleRoutine(stoneTypesCounterEnemy));
 }
 
 void PSGameLogicHandler::FinishGrabing() {

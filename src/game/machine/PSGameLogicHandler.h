@@ -63,6 +63,10 @@ class PSGameLogicHandler : public Component {
   std::function<void()> refreshBagStoneIndicator;
   // The normal payout of the prizes a grab took off the claw (GrabPayout); unset, none.
   std::function<Routine(std::vector<Handle<ClampedModel>>)> payNormalGrab;
+  // The battle's turn for the stones of a grab in battle mode, and whether the battle still
+  // goes on (a finished one gets no refill). Unset, a battle grab pays nothing.
+  std::function<Routine(std::vector<StoneType>)> payBattleGrab;
+  std::function<bool()> battleGoesOn;
 
   // Start of the play screen: subscribes, readies the claw, restores the saved prizes.
   void Init();
@@ -78,8 +82,13 @@ class PSGameLogicHandler : public Component {
   Routine GenerateModels(int targetAmount);
   // Lays the kinds out in four rows; onFinished runs once they have settled.
   void GenerateModels(const std::vector<ModelType>& modelTypes, std::function<void()> onFinished);
-  // Empties the machine and fills it with 13 random stones and 6 of the given types.
+  // Empties the machine and fills it with 13 random stones and 6 of the given types. Gives
+  // up when, after its wait, the screen is no longer in battle mode.
   Routine GenerateStoneForBattleRoutine(std::vector<StoneType> types);
+  // A normal refill that found the screen in battle mode after its wait is kept for after
+  // the battle: runs it now (when there is one).
+  void RunDeferredRefill();
+  bool hasDeferredRefill() const { return deferredRefill_ > 0; }
   // Tutorial fills: each does nothing while the machine holds any prize.
   void GenerateEggIfNeeded(int targetAmount);
   void GenerateCarrot(int targetAmount);
@@ -117,6 +126,8 @@ class PSGameLogicHandler : public Component {
   void onMsgStartClawDragging(IMessage& msg);
   void onMsgFinishClawDragging(IMessage& msg);
   Routine CongratsAndReward();
+  // In battle mode: the grabbed stones become one turn of the battle.
+  Routine BattlePayout(std::vector<Handle<ClampedModel>> won);
   void FinishGrabing();
 
   ModelPools& pools() { return *pools_; }
@@ -138,6 +149,7 @@ class PSGameLogicHandler : public Component {
   void Register();
   void Unregister();
   Routine C_AfterLayout(std::function<void()> onFinished);
+  Routine WaitForClaw();
   Routine EmptyMachine();
   void Lock();
   float DragSpeed() const;
@@ -149,6 +161,7 @@ class PSGameLogicHandler : public Component {
   int layoutsSettling_ = 0;
   int grabsFinished_ = 0;
   int lastWonCount_ = 0;
+  int deferredRefill_ = 0;  // the target amount of a normal refill put off by a battle
 };
 
 }  // namespace fz

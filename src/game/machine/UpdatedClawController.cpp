@@ -360,6 +360,15 @@ void UpdatedClawController::FollowDrag() {
   } else {
     isMoving = false;
   }
+  int keys = (input.GetKey(Key::Right) ? 1 : 0) - (input.GetKey(Key::Left) ? 1 : 0);
+  if (keys != 0 && !isMoving && !isBouncing && canHorizontalMove &&
+      CurrentMovementState == ClawMovementState::NonVertical) {
+    Vec3 p = transform().position();
+    float x = std::clamp(p.x + keys * KEY_SPEED * time().deltaTime(), BOUND_LEFT, BOUND_RIGHT);
+    moved = x != p.x;
+    p.x = x;
+    transform().SetPosition(p);
+  }
   PlayCatSound(moved);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The claw of the machine. At rest it follows the player's horizontal drag (one world unit
-// per world unit, clamped to BOUND_LEFT..BOUND_RIGHT) and bounces off the sides; Anchor
+// per world unit, clamped to BOUND_LEFT..BOUND_RIGHT), or the arrow keys held (KEY_SPEED),
+// and bounces off the sides; Anchor
 // starts the descent with the hooks opening; the first prize in the holder's area (or the
 // machine's bottom) posts TriggerClaw, answered by the play logic with Clamp; the hooks
 // close, the claw decides which prizes it keeps (DropItemIfCountOver1: one, two or three,
@@ -45,6 +46,7 @@ class UpdatedClawController : public Component {
   static constexpr float CLAMP_TIME_SPEED = 0.5f;
   static constexpr float DROP_HEIGHT = 2.0f;       // world height of the holder for drops
   static constexpr float CAT_SOUND_GAP = 3.0f;     // seconds between cat sounds
+  static constexpr float KEY_SPEED = 6.0f;         // world units per second with an arrow key held
   static constexpr float ANIM_SETTLE_TIME = 0.5f;  // the idle sway returning to upright
   static constexpr const char* IDLE_STATE = "TweenClaw_Start";
   // Hook poses in the holder's frame: opened for the descent, closed on a prize.

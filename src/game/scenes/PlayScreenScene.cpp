@@ -9,6 +9,7 @@
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/scenes/PlayScreenCreatures.h"
 #include "game/scenes/PlayScreenEconomy.h"
+#include "game/battle/PlayScreenBattle.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/economy/PopupMissionController.h"
 #include "game/economy/PopupSpinnerController.h"
@@ -113,6 +114,7 @@ void PlayScreenScene::Build(Scene& scene) {
   }
   PlayScreenCreatures::Install(*gm);
   PlayScreenEconomy::Install(*gm);
+  PlayScreenBattle::Install(*gm);
   if (PlayScreenMainUIController* hud = gm->uiController.get()) WireDailyPopups(layouts, *hud);
 }
 

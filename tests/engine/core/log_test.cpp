@@ -75,6 +75,7 @@ TEST_F(LogSinks, AConsoleThatCannotBeWrittenIsDroppedWithOneNoteInTheFile) {
 }
 
 TEST_F(LogSinks, ALogFileThatCannotBeWrittenIsClosedWithOneNoteOnTheConsole) {
+  Log::SetTimestamps(nullptr);  // lines without their time, to compare them whole
   std::string consoleFile = dir.File("console.txt");
   FILE* console = std::fopen(consoleFile.c_str(), "w");
   ASSERT_NE(console, nullptr);

@@ -46,6 +46,42 @@ TEST(PathsTest, DirectoriesFollowTheXdgVariablesWithHomeFallbacks) {
   EXPECT_EQ(o.assetDir, "/a");
 }
 
+// The data is looked for beside the binary (a build tree), then in its prefix's share
+// folder (an install, wherever it was moved); FUZZLET_ASSETS names the one folder to use.
+TEST(PathsTest, TheDataIsFoundBesideTheBinaryThenInItsPrefix) {
+  test::TempDir dir;
+  auto marked = [&](const std::string& folder) {
+    std::string marker = folder + "/" + Paths::kAssetMarker;
+    ASSERT_TRUE(Files::MakeDirectories(Files::Directory(dir.File(marker))));
+    dir.Write(marker, "{}");
+  };
+  marked("build/assets");
+  marked("prefix/share/fuzzlet");
+  marked("both/bin/assets");
+  marked("both/share/fuzzlet");
+  marked("named");
+  struct Case { std::string exe; std::map<std::string, std::string> env; std::optional<std::string> found; };
+  const Case cases[] = {
+      {"build/fuzzlet", {}, "build/assets"},
+      {"prefix/bin/fuzzlet", {}, "prefix/share/fuzzlet"},
+      {"both/bin/fuzzlet", {}, "both/bin/assets"},
+      {"build/fuzzlet", {{"FUZZLET_ASSETS", dir.File("named")}}, "named"},
+      {"build/fuzzlet", {{"FUZZLET_ASSETS", dir.File("nothing")}}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> looked;
+    auto found = Paths::FindAssetDir(FakeEnv(c.env), &looked, dir.File(c.exe));
+    EXPECT_EQ(found, c.found ? std::optional<std::string>(dir.File(*c.found)) : std::nullopt) << c.exe;
+    EXPECT_FALSE(looked.empty());
+  }
+  // Nowhere: every folder tried is named, the binary's own two first.
+  std::vector<std::string> looked;
+  EXPECT_EQ(Paths::FindAssetDir(FakeEnv({}), &looked, dir.File("lonely/bin/fuzzlet")), std::nullopt);
+  ASSERT_GE(looked.size(), 2u);
+  EXPECT_EQ(looked[0], dir.File("lonely/bin/assets"));
+  EXPECT_EQ(looked[1], dir.File("lonely/share/fuzzlet"));
+}
+
 TEST(FilesTest, DurableWriteReplacesWholeAndLeavesNoTemporary) {
   test::TempDir dir;
   ASSERT_TRUE(Files::WriteDurable(dir.File("a.dat"), "old", dir.File("a.tmp")));

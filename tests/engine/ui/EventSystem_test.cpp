@@ -57,6 +57,42 @@ TEST_F(EventSystemTest, AClickReachesTheTopmostTargetAndNotTheOneBelow) {
   EXPECT_EQ(below, 3);
 }
 
+// Enter presses the default button of the dialog on top; one covered by another dialog, or
+// one that takes no input, stays still. Space is the same for its own button.
+TEST_F(EventSystemTest, AKeyPressesItsButtonOnlyWhenThatButtonIsOnTop) {
+  int under = 0, top = 0, grab = 0, dead = 0;
+  Button* covered = MakeButton("covered", canvas_, {0, -300}, {300, 120}, &under);
+  covered->key = Key::Enter;
+  Button* idle = MakeButton("idle", canvas_, {0, 600}, {300, 120}, &dead);
+  idle->key = Key::Enter;
+  idle->SetInteractable(false);
+  Button* space = MakeButton("grab", canvas_, {0, -800}, {300, 120}, &grab);
+  space->key = Key::Space;
+  GameObject* dialog = scene_.MakeWidget("dialog", canvas_, {0, -200}, {800, 600});
+  dialog->AddComponent<Image>();  // covers the first button
+  Button* ok = MakeButton("ok", dialog, {0, 0}, {300, 120}, &top);
+  ok->key = Key::Enter;
+
+  auto press = [&](Key k) {
+    scene_.input().InjectKey(k, true);
+    scene_.Frames(1);
+    scene_.input().InjectKey(k, false);
+    scene_.Frames(1);
+  };
+  press(Key::Enter);
+  EXPECT_EQ(top, 1);
+  EXPECT_EQ(under, 0) << "covered by the dialog";
+  EXPECT_EQ(dead, 0) << "takes no input";
+  EXPECT_EQ(grab, 0) << "another key's button";
+  dialog->SetActive(false);
+  press(Key::Enter);
+  EXPECT_EQ(under, 1) << "on top once the dialog is gone";
+  EXPECT_EQ(top, 1);
+  press(Key::Space);
+  EXPECT_EQ(grab, 1);
+  EXPECT_EQ(under, 1);
+}
+
 TEST_F(EventSystemTest, AnInvisibleImageStillSwallowsThePointer) {
   int clicks = 0;
   MakeButton("under", canvas_, {0, 0}, {300, 300}, &clicks);

@@ -198,3 +198,45 @@ TEST(ClawSounds, NoCatNoSound) {
 
 }  // namespace
 }  // namespace fz::test
+
+namespace fz::test {
+namespace {
+
+// The arrow keys move the claw at rest as a drag would, at KEY_SPEED, within the bounds.
+TEST_F(ClawDrag, ArrowKeysMoveTheClawWhileHeld) {
+  WithoutWalls();
+  rig.input().InjectKey(Key::Right, true);
+  rig.Seconds(0.5);
+  rig.input().InjectKey(Key::Right, false);
+  rig.Frames(1);
+  float moved = x();
+  EXPECT_NEAR(moved, UpdatedClawController::KEY_SPEED * 0.5f, 0.15f);
+  rig.Seconds(0.5);
+  EXPECT_FLOAT_EQ(x(), moved) << "released: it stays";
+  rig.input().InjectKey(Key::Left, true);
+  rig.Seconds(5);
+  EXPECT_FLOAT_EQ(x(), UpdatedClawController::BOUND_LEFT);
+  rig.input().InjectKey(Key::Left, false);
+  rig.Frames(1);
+}
+
+// The window losing focus pauses the game (SdlEventPumpTest shows the window's part): a
+// key held meanwhile does not move the claw until the game comes back.
+TEST_F(ClawDrag, ALostFocusHoldsTheClawStill) {
+  WithoutWalls();
+  rig.Frames(1);
+  double before = rig.engine().time().time();
+  rig.engine().ApplicationPause(true);
+  rig.input().InjectKey(Key::Right, true);
+  rig.Seconds(1);
+  EXPECT_EQ(rig.engine().time().time(), before) << "game time stands still in a pause";
+  EXPECT_FLOAT_EQ(x(), 0.0f);
+  rig.engine().ApplicationPause(false);
+  rig.Seconds(0.5);
+  EXPECT_GT(x(), 1.0f) << "back in focus the held key moves it";
+  rig.input().InjectKey(Key::Right, false);
+  rig.Frames(1);
+}
+
+}  // namespace
+}  // namespace fz::test

@@ -266,3 +266,50 @@ TEST_F(GrabPayoutTest, TheSpeedBoostSaysSpeedUpAndDoublesTheClaw) {
 
 }  // namespace
 }  // namespace fz
+
+namespace fz {
+namespace {
+
+// In battle mode the stones of a grab are one turn of the battle; anything else the claw
+// brought up is given back unpaid, and the machine is refilled only when the grab emptied it
+// and the battle goes on.
+TEST_F(GrabPayoutTest, InBattleTheGrabbedStonesAttackAndNothingElsePays) {
+  std::vector<std::vector<StoneType>> turns;
+  bool goesOn = true;
+  rig->logic().payBattleGrab = [&](std::vector<StoneType> stones) -> Routine {
+    turns.push_back(std::move(stones));
+    co_return;
+  };
+  rig->logic().battleGoesOn = [&] { return goesOn; };
+  PSGameManager::gamePlayMode() = GamePlayMode::Battle;
+  const int gold = data->Gold();
+  // One stone stays in the machine: no refill.
+  ClampedModel* left = rig->logic().GetModelFromFactory(ModelType::MStone1, {4, -3.5f, 0}, {});
+  rig->logic().activeModelList.emplace_back(left);
+  Hold({ModelType::MStone4, ModelType::MCoin, ModelType::MStone2});
+  Arrive();
+  rig->Seconds(0.5);
+  ASSERT_EQ(turns.size(), 1u);
+  EXPECT_EQ(turns[0], (std::vector<StoneType>{StoneTypeOfModel(ModelType::MStone4), StoneTypeOfModel(ModelType::MStone2)}));
+  EXPECT_EQ(data->Gold(), gold);
+  EXPECT_TRUE(ClawReset());
+  EXPECT_EQ(rig->logic().activeModelList.size(), 1u);
+  EXPECT_FALSE(rig->logic().refilling());
+  // A finished battle gets no refill even when the grab empties the machine.
+  goesOn = false;
+  rig->logic().activeModelList.clear();
+  Hold({ModelType::MStone3});
+  Arrive();
+  rig->Seconds(0.5);
+  EXPECT_EQ(turns.size(), 2u);
+  EXPECT_FALSE(rig->logic().refilling());
+  // While it goes on, an emptied machine is filled for battle.
+  goesOn = true;
+  Hold({ModelType::MStone3});
+  Arrive();
+  rig->Seconds(0.2);
+  EXPECT_TRUE(rig->logic().refilling());
+}
+
+}  // namespace
+}  // namespace fz

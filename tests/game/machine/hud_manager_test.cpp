@@ -15,6 +15,7 @@
 #include "game/machine/PlayScreenRig.h"
 #include "game/creatures/CreaturePorts.h"
 #include "game/scenes/PlayScreenCreatures.h"
+#include "game/battle/PlayScreenBattle.h"
 #include "game/ui/PopupPorts.h"
 
 namespace fz {
@@ -61,7 +62,9 @@ TEST(PlayScreenManagerTest, ThePlayScreensPartsAreThePortsWhileItLivesAndTheDefa
   EXPECT_EQ(&ports.claw.get(), static_cast<ClawStatePort*>(rig.manager));
   EXPECT_EQ(&ports.popups.get(), static_cast<FeaturePopupPort*>(creatures));
   EXPECT_EQ(&popups.mask.get(), static_cast<InteractionMaskPort*>(rig.manager));
-  EXPECT_FALSE(ports.battle.attached());  // no battle yet
+  auto* battle = rig.manager->gameObject().GetComponent<PlayScreenBattle>();
+  ASSERT_NE(battle, nullptr);
+  EXPECT_EQ(&ports.battle.get(), static_cast<BattlePort*>(battle));
   // The claw's state is the machine's.
   rig.machine->idle = false;
   EXPECT_TRUE(ports.claw->isClawBusy());
@@ -69,7 +72,7 @@ TEST(PlayScreenManagerTest, ThePlayScreensPartsAreThePortsWhileItLivesAndTheDefa
   ASSERT_TRUE(rig.engine.scenes().LoadSceneNow("MenuScreen"));
   rig.Frames(1);
   EXPECT_FALSE(ports.hud.attached() || ports.flights.attached() || ports.slots.attached() ||
-               ports.claw.attached() || ports.popups.attached() || popups.mask.attached());
+               ports.claw.attached() || ports.popups.attached() || popups.mask.attached() || ports.battle.attached());
   // A payout's flight with no screen lands at once.
   int landed = 0;
   ports.flights->ShowEffectItemFlying(5, ItemType::Gold, {0, 0, 0}, [&] { ++landed; });

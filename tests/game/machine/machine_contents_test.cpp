@@ -122,6 +122,7 @@ TEST(MachineRefill, TheBattleRefillMakesNineteenStonesWithTheEnemysTypes) {
     SCOPED_TRACE(types.size());
     MachineRig rig(RigOptions().Fill());
     ASSERT_TRUE(rig.WaitForMachine());
+    PSGameManager::gamePlayMode() = GamePlayMode::Battle;
     rig.logic().StartRoutine(rig.logic().GenerateStoneForBattleRoutine(types));
     ASSERT_TRUE(rig.WaitForMachine());
     auto& list = rig.logic().activeModelList;
@@ -129,6 +130,32 @@ TEST(MachineRefill, TheBattleRefillMakesNineteenStonesWithTheEnemysTypes) {
     for (auto& m : list) EXPECT_TRUE(IsStoneModel(m->modelType));
     EXPECT_EQ(rig.logic().stoneTypesCounterEnemy, types);
   }
+}
+
+TEST(MachineRefill, ARefillThatMeetsAnotherModeAfterItsWaitGivesUp) {
+  MachineRig rig(RigOptions().Fill());
+  ASSERT_TRUE(rig.WaitForMachine());
+  const size_t before = rig.logic().activeModelList.size();
+  // A battle refill whose battle ended while it waited for the claw.
+  rig.logic().canMoveClaw = false;
+  rig.logic().StartRoutine(rig.logic().GenerateStoneForBattleRoutine({StoneType::Fire}));
+  rig.logic().canMoveClaw = true;
+  ASSERT_TRUE(rig.WaitForMachine());
+  EXPECT_EQ(rig.logic().activeModelList.size(), before);
+  // A normal refill that meets a battle waits for the normal machine to come back.
+  rig.logic().canMoveClaw = false;
+  rig.logic().RefreshMachine();
+  PSGameManager::gamePlayMode() = GamePlayMode::Battle;
+  rig.logic().canMoveClaw = true;
+  ASSERT_TRUE(rig.WaitForMachine());
+  EXPECT_EQ(rig.logic().activeModelList.size(), before);
+  EXPECT_TRUE(rig.logic().hasDeferredRefill());
+  PSGameManager::gamePlayMode() = GamePlayMode::Normal;
+  rig.logic().RunDeferredRefill();
+  EXPECT_FALSE(rig.logic().hasDeferredRefill());
+  ASSERT_TRUE(rig.WaitForMachine());
+  EXPECT_GE(static_cast<int>(rig.logic().activeModelList.size()), rig.logic().config.minTotalAmount - 2);
+  EXPECT_LE(static_cast<int>(rig.logic().activeModelList.size()), rig.logic().config.maxTotalAmount + 2);
 }
 
 TEST(MachineFills, TutorialFillsOnlyFillAnEmptyMachine) {
