@@ -217,8 +217,9 @@ Routine FuzzletBattleController::Attack(FuzzletBattleController& target, std::ve
     flight.from = s.root->transform().position();
     flight.to = other->impactPoint();
     flight.seconds = kThrowSeconds;
-    flight.arc = 0.8f + 0.3f * static_cast<float>(i);
+    flight.arc = 1.6f + 0.4f * static_cast<float>(i);
     flight.spin = -direction * 540.0f;
+    flight.fromScale = 1.1f;
     flight.toScale = 0.8f;
     s.root->SetActive(false);
     flights.push_back(BattleStoneFlight::Launch(engine(), Layer(), flight, [other, startX, damage] {
