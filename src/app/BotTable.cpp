@@ -13,8 +13,9 @@ const std::vector<BotScreen>& BotTable::Screens() {
   static const std::vector<BotScreen> screens = {
       // Scenes.
       {"SplashScreen", {}, &BotTable::Wait},
-      {"StoryScreen", {"btnNext"}},
-      {"CharacterSkyDiveScreen", {"btnNext"}},
+      // The first character, then each story page.
+      {"StoryScreen", {"btnOkay", "btnContinue", "btnNext"}},
+      {"CharacterSkyDiveScreen", {"btnGo", "btnNext"}},
       {"MenuScreen", {"btnNext"}},
       {"PlayScreen", {}, &BotMachine::Play},
       // The machine's own popups.
@@ -57,7 +58,7 @@ BotResult BotTable::Press(BotContext& bot, const BotView& view, const BotScreen&
   std::string under = isPopup ? view.PopupPath(screen.name) : "";
   for (size_t i = 0; i < screen.press.size(); ++i) {
     if (screen.video && i == 0 && !bot.VideoAllowed()) continue;
-    if (auto at = view.Button(screen.press[i], under)) {
+    if (auto at = view.Button(screen.press[i], under, true)) {
       if (screen.video && i == 0) bot.WatchedVideo();
       return bot.Tap(*at, screen.name + "/" + screen.press[i]);
     }

@@ -33,9 +33,9 @@ std::string ObjectName(const std::string& popup) {
 
 const std::vector<std::string>& BotView::Keys() {
   // The open popups come with their details ("open"), so "popups" is not read twice.
-  static const std::vector<std::string> keys = {"scene",  "mode",         "loader",      "popupDetails", "objects",
-                                                "ads",    "claw",         "prizes",      "resetWidget",  "creatures",
-                                                "data",   "backKeys"};
+  static const std::vector<std::string> keys = {"scene",  "mode",   "loader",      "popupDetails", "objects",
+                                                "ads",    "claw",   "prizes",      "resetWidget",  "creatures",
+                                                "data",   "backKeys", "panels"};
   return keys;
 }
 
@@ -96,16 +96,30 @@ bool BotView::Shown(const std::string& path) const {
   return seen_.count(path) > 0;
 }
 
-std::optional<Vec2> BotView::Button(const std::string& path, const std::string& under) const {
+std::optional<Vec2> BotView::Button(const std::string& path, const std::string& under, bool clear) const {
   const nlohmann::json* best = nullptr;
+  std::optional<Vec2> at;
   for (auto& [p, o] : byPath_) {
-    if (!Under(p, under) || !EndsWithPath(p, path) || !Usable(p, *o)) continue;
-    if (!best || o->value("sortingOrder", 0LL) > best->value("sortingOrder", 0LL)) best = o;
+    if (!Under(p, under) || !EndsWithPath(p, path)) continue;
+    if (!(clear ? o->value("interactable", false) : Usable(p, *o))) continue;
+    const nlohmann::json* r = o->contains("rect") ? &(*o)["rect"] : nullptr;
+    if (!r || !r->is_array() || r->size() != 4) continue;
+    Vec2 c = Rect{(*r)[0].get<float>(), (*r)[1].get<float>(), (*r)[2].get<float>(), (*r)[3].get<float>()}.Center();
+    if (c.x < 0 || c.y < 0 || c.x > 1080 || c.y > 1920) continue;  // slid off the screen
+    if (!best || o->value("sortingOrder", 0LL) > best->value("sortingOrder", 0LL)) {
+      best = o;
+      at = c;
+    }
   }
-  if (!best || !best->contains("rect")) return std::nullopt;
-  const auto& r = (*best)["rect"];
-  Rect rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-  return rect.Center();
+  return at;
+}
+
+bool BotView::turningPages() const {
+  auto it = state_.find("panels");
+  if (it == state_.end() || !it->is_array()) return false;
+  for (const auto& p : *it)
+    if (p.is_object() && p.value("transitioning", false)) return true;
+  return false;
 }
 
 std::vector<std::string> BotView::Buttons(const std::string& under) const {

@@ -27,6 +27,8 @@ class BotView {
   std::string mode() const;
   // A scene is loading, or its cover still hides the screen.
   bool loading() const;
+  // A stack of panels is sliding from one page to another.
+  bool turningPages() const;
 
   // The named object at this path, or null.
   const nlohmann::json* Object(const std::string& path) const;
@@ -35,8 +37,10 @@ class BotView {
   // The object can be seen, or something in it can.
   bool Shown(const std::string& path) const;
   // Where to tap the shown, interactable object whose path is `path` or ends in "/path",
-  // searched under `under` (a path prefix; empty for anywhere). Topmost first.
-  std::optional<Vec2> Button(const std::string& path, const std::string& under = "") const;
+  // searched under `under` (a path prefix; empty for anywhere), the topmost one. Its middle
+  // must lie on the screen. `clear`: a button the table names may be see-through (a page
+  // that is tapped anywhere to go on).
+  std::optional<Vec2> Button(const std::string& path, const std::string& under = "", bool clear = false) const;
   // Every shown, interactable object whose name starts with "btn" under `under`: what the bot
   // logs when it does not know a screen.
   std::vector<std::string> Buttons(const std::string& under = "") const;

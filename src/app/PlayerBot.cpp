@@ -52,7 +52,9 @@ void PlayerBot::Run(double seconds, std::ostream* timeline) {
     BotView view(host_.StateOf(BotView::Keys()));
     Noticed(view);
     double now = hands_.seconds();
-    switch (Look(view)) {
+    BotResult r = Look(view);
+    if (hands_.quit()) break;  // time ran out in the middle of it
+    switch (r) {
       case BotResult::Acted: lastKnown_ = lastActed_ = now; break;
       case BotResult::Waiting:
         lastKnown_ = now;
@@ -68,7 +70,8 @@ void PlayerBot::Run(double seconds, std::ostream* timeline) {
 }
 
 BotResult PlayerBot::Look(const BotView& view) {
-  if (view.loading() || !view.adCard().empty()) return BotResult::Waiting;  // a video plays to its end
+  // A video plays to its end; pages finish their slide before anything on them is pressed.
+  if (view.loading() || !view.adCard().empty() || view.turningPages()) return BotResult::Waiting;
   std::string name = view.popups().empty() ? view.scene() : view.popups().front();
   const BotScreen* screen = BotTable::Find(name);
   if (!screen) return BotResult::Unknown;
@@ -80,8 +83,8 @@ BotResult PlayerBot::Look(const BotView& view) {
     if (d.is_object() && d.value("hiding", false)) return BotResult::Waiting;
   }
   BotResult r = screen->routine ? screen->routine(context_, view, *screen) : BotTable::Press(context_, view, *screen);
-  // What a tap on a popup does shows a moment later.
-  if (r == BotResult::Acted && !view.popups().empty()) hands_.Wait(0.25);
+  // What a tap on a popup or a screen's button does shows a moment later.
+  if (r == BotResult::Acted && (!view.popups().empty() || !screen->routine)) hands_.Wait(0.25);
   return r;
 }
 
