@@ -59,7 +59,7 @@ void PlayerBot::Run(double seconds, std::ostream* timeline) {
       case BotResult::Waiting:
         lastKnown_ = now;
         if (now - lastActed_ > kWaitingSeconds) Stuck(view, "nothing to press for a long time");
-        else WaitForChange(0.5);
+        else WaitForChange(settleLeft_ > 0 ? settleLeft_ : kLongestWait);
         break;
       case BotResult::Unknown:
         if (now - lastKnown_ > kUnknownSeconds) Stuck(view, "nothing known on screen");
@@ -75,10 +75,14 @@ BotResult PlayerBot::Look(const BotView& view) {
   std::string name = view.popups().empty() ? view.scene() : view.popups().front();
   const BotScreen* screen = BotTable::Find(name);
   if (!screen) return BotResult::Unknown;
+  settleLeft_ = 0;
   if (!view.popups().empty()) {
     // A popup coming in or going away is watched, not pressed.
     auto seen = open_.find(name);
-    if (seen != open_.end() && hands_.seconds() - seen->second < kPopupSettleSeconds) return BotResult::Waiting;
+    if (seen != open_.end() && hands_.seconds() - seen->second < kPopupSettleSeconds) {
+      settleLeft_ = kPopupSettleSeconds - (hands_.seconds() - seen->second);
+      return BotResult::Waiting;
+    }
     const nlohmann::json& d = view.PopupDetails(name);
     if (d.is_object() && d.value("hiding", false)) return BotResult::Waiting;
   }

@@ -25,6 +25,8 @@ class PlayerBot {
   static constexpr double kWaitingSeconds = 30;
   // A popup is answered once it has been open this long (its opening animation is over).
   static constexpr double kPopupSettleSeconds = 0.5;
+  // While waiting, the longest between two full looks when nothing it decides by changes.
+  static constexpr double kLongestWait = 2;
 
   explicit PlayerBot(ScriptHost& host);
 
@@ -49,6 +51,7 @@ class PlayerBot {
   std::ostream* timeline_ = nullptr;
   long long nextMinute_ = 1;
   double lastKnown_ = 0, lastActed_ = 0;
+  double settleLeft_ = 0;  // of the popup in front, when the last look waited for it
   std::map<std::string, double> open_;  // popups of the last look, with when each was first seen
 };
 
