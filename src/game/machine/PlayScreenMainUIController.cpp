@@ -1,6 +1,5 @@
 #include "game/machine/PlayScreenMainUIController.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
@@ -23,6 +22,7 @@
 #include "game/data/GameCatalog.h"
 #include "game/machine/PSGameManager.h"
 #include "game/machine/SideMenuBadges.h"
+#include "game/machine/TopBarCounter.h"
 #include "game/services/VideoAdsManager.h"
 #include "game/ui/CountdownText.h"
 #include "game/ui/PopupTipController.h"
@@ -42,14 +42,6 @@ constexpr PopupButton kPopupButtons[kPopups] = {
     {"btnMission", false},    {"btnCharacter", true}, {"btnSetting", true}, {"btnGold", true},
     {"btnBoost", false},      {"btnReset", true},
 };
-
-// A counter's shown number; text that is no number counts as 0.
-int ShownNumber(const Text* text) {
-  const std::string& s = text->text();
-  int value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  return ec == std::errc() && end == s.data() + s.size() ? value : 0;
-}
 
 bool TutorialDone() { return DataManager::Instance().tutorialStage == TutorialStage::Done; }
 }  // namespace
@@ -173,55 +165,16 @@ Routine PlayScreenMainUIController::StartUp() {
 
 void PlayScreenMainUIController::RefreshTopBar(bool animated) {
   DataManager& data = DataManager::Instance();
-  if (!animated) {
-    auto& tweens = engine().Service<TweenManager>();
-    for (Text* t : {txtGold, txtDiamond}) {
-      tweens.Kill(static_cast<const Object*>(t));
-      tweens.Kill(&t->transform());
-      Vec3 s = t->transform().localScale();
-      t->transform().SetLocalScale({s.x, 1, s.z});
-    }
-    txtGold->SetText(std::to_string(data.Gold()));
-    txtDiamond->SetText(std::to_string(data.Diamond()));
-    return;
-  }
-  CountUp(txtGold, data.Gold());
-  CountUp(txtDiamond, data.Diamond());
-}
-
-void PlayScreenMainUIController::CountUp(Text* counter, int value) {
-  const int shown = ShownNumber(counter);
-  if (shown == value) return;
-  auto& tweens = engine().Service<TweenManager>();
-  Transform& t = counter->transform();
-  // A count still running gives way to the new one, from what it shows now.
-  tweens.Kill(static_cast<const Object*>(counter));
-  tweens.Kill(&t);
-  t.SetLocalScale({t.localScale().x, 1, t.localScale().z});
-  Handle<Text> h(counter);
-  tweens.IntValue(shown, value, kCountSeconds, [h](int v) { if (h) h->SetText(std::to_string(v)); })
-      .SetTarget(*counter);
-  Vec3 s = t.localScale();
-  Sequence stretch = tweens.NewSequence();
-  stretch.Append(tweens.Scale(t, Vec3{s.x, kStretch, s.z}, kStretchSeconds))
-      .Append(tweens.Scale(t, Vec3{s.x, 1, s.z}, kStretchSeconds))
-      .SetTarget(&t, counter->tracker());
+  auto show = animated ? &TopBarCounter::CountUp : &TopBarCounter::Write;
+  show(engine(), *txtGold, data.Gold());
+  show(engine(), *txtDiamond, data.Diamond());
 }
 
 // --- Side menu and badges ---
 
 void PlayScreenMainUIController::RefreshButtons() {
-  DataManager& data = DataManager::Instance();
-  SideMenuBadges::Input in;
+  SideMenuBadges::Input in = SideMenuBadges::Read(DataManager::Instance());
   in.unfolded = isButtonsShowed;
-  in.unlockedCharacters = data.characterData->unlockedCharacter.count();
-  in.viewedCharacters = data.characterData->viewedCharacter.count();
-  in.unlockedFuzzlets = data.unlockedFuzzlets.count();
-  in.viewedFuzzlets = data.viewedFuzzlets.count();
-  in.spinnedCount = data.spinnerData->spinnedCount;
-  in.haveNewSpinVideo = data.spinnerData->haveNewSpinVideo;
-  for (const auto& m : data.missionData->missions)
-    if (m && m->currentValue >= m->valueTarget && !m->isReceived) in.missionClaimable = true;
   // A feature not wired yet shows no badge either.
   in.spinnerWired = Wired(Popup::Spinner);
   in.missionWired = Wired(Popup::Mission);

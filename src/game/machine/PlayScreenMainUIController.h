@@ -31,9 +31,6 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   static constexpr const char* kMissionDoneTitle = "Mission";
   static constexpr const char* kMissionDoneText = "Complete!";
   static constexpr const char* kChatTip = "You can choose to on/off fuzzlet's chatbox in the settings.";
-  static constexpr float kCountSeconds = 0.5f;      // a counter counts to its new value
-  static constexpr float kStretchSeconds = 0.25f;   // each way
-  static constexpr float kStretch = 1.3f;
   static constexpr float kAdLoadDelay = 2.0f;
   static constexpr float kBoostRefreshSeconds = 1.0f;
   static constexpr float kStoneBadgeSeconds = 3.0f;
@@ -136,7 +133,6 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   Routine RefreshBoostRoutine();
   Routine RefreshStoneBadgeRoutine();
   Routine CountDownResetMachine();
-  void CountUp(Text* counter, int value);
   void ShowIf(GameObject* obj, bool shown);
   bool Wired(Popup popup) const { return static_cast<bool>(openers_[static_cast<size_t>(popup)]); }
 

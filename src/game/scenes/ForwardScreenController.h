@@ -1,7 +1,7 @@
 #pragma once
 // A screen with one way on: a picture, a few words and a button that moves the player's
-// tutorial stage along (when asked) and loads the next scene. The onboarding and the menu
-// use it until their full screens are built.
+// tutorial stage along (when asked) and loads the next scene. The onboarding uses it until
+// its full screens are built.
 #include <optional>
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/io/Paths.h"
 #include "engine/ui/Layouts.h"
@@ -10,6 +11,7 @@
 #include "game/scenes/StartupScenes.h"
 #include "game/data/DataManager.h"
 #include "game/scenes/DataManagerPort.h"
+#include "game/scenes/MenuScreenScene.h"
 #include "game/scenes/PlayScreenScene.h"
 #include "platform/PlatformServices.h"
 
@@ -25,8 +27,14 @@ struct DataPortHolder : EngineService {
 
 void Game::Install(Engine& engine, const Paths& paths, const TimeSource* stopwatch) {
   auto& platform = engine.Service<PlatformServices>();
-  DataManager::SetUp(paths, platform.clock(), platform.deviceClock(), engine.random(), platform.settings(),
-                     stopwatch);
+  // The player's volumes reach the sound as soon as the save is read.
+  Engine* e = &engine;
+  DataManager::SetUp(paths, platform.clock(), platform.deviceClock(), engine.random(), platform.settings(), stopwatch,
+                     [e](float sfx, float music) {
+                       auto& sound = e->Service<SoundManager>();
+                       sound.SetCategoryVolume(SoundManager::kSfx, sfx);
+                       sound.SetCategoryVolume(SoundManager::kMusic, music);
+                     });
   engine.Service<CorePorts>().data = &engine.Service<DataPortHolder>().port;
   RegisterScenes(engine, paths.assetDir);
 }
@@ -41,6 +49,8 @@ void Game::RegisterScenes(Engine& engine, const std::string& assetDir) {
   auto& scenes = engine.scenes();
   // The whole play screen: the machine with the HUD, slots and reward effects.
   if (!scenes.Has(PlayScreenScene::kName)) PlayScreenScene::Register(engine);
+  // The hub: the island, the side menu and its popups.
+  if (!scenes.Has(MenuScreenScene::kName)) MenuScreenScene::Register(engine);
 }
 
 }  // namespace fz

@@ -93,9 +93,6 @@ void StartupScenes::Register(Engine& engine, const std::string& assetDir) {
   scenes.Register(Constants::kCharacterSkyDive, [](Scene& s) {
     BuildForward(s, "skydive_screen", Constants::kGamePlayScene, TutorialStage::Grab1stEgg);
   });
-  scenes.Register(Constants::kMainMenuScene, [](Scene& s) {
-    BuildForward(s, "menu_screen", Constants::kGamePlayScene, std::nullopt);
-  });
 }
 
 }  // namespace fz

@@ -1,8 +1,8 @@
 #pragma once
 // The scenes of start-up: the splash scene, which makes the long-lived objects (catalog,
 // application manager, scene loader, back key) and routes by tutorial stage, and the plain
-// one-button screens that stand for the story, the sky dive and the menu until their full
-// screens exist.
+// one-button screens that stand for the story and the sky dive until their full screens
+// exist.
 #include <string>
 
 namespace fz {

@@ -1,0 +1,68 @@
+#include "game/menu/MenuIslandBuilder.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/menu/FuzzletController.h"
+
+namespace fz {
+
+namespace {
+constexpr int kGroundPoints = 24;
+// Where the walkers stand before their first walk, left to right.
+constexpr Vec2 kStarts[3] = {{-2.4f, 0.1f}, {-0.3f, -0.5f}, {1.6f, 0.2f}};
+
+SpriteRenderer* Art(Scene& scene, const char* sprite, Vec3 at, float scale, const char* layer, int order) {
+  GameObject* obj = scene.CreateGameObject(std::string("Art ") + sprite);
+  obj->transform().SetPosition(at);
+  obj->transform().SetLocalScale({scale, scale, 1});
+  auto* r = obj->AddComponent<SpriteRenderer>(sprite);
+  r->SetSortingLayer(layer);
+  r->SetSortingOrder(order);
+  return r;
+}
+}  // namespace
+
+MenuIsland MenuIslandBuilder::Build(Scene& scene) {
+  Engine::BuildScope build(scene.engine());
+  MenuIsland island;
+  GameObject* camera = scene.CreateGameObject("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetPosition({0, 0, -10});
+  camera->AddComponent<Camera>();
+
+  // The art is 100 px a unit; the sky covers the 20.48 units the camera sees.
+  Art(scene, "bg/menu", {0, 0, 0}, 1.07f, "Background", 0);
+  Art(scene, "bg/island", {0, kIslandY, 0}, kIslandScale, "Background", 1);
+
+  GameObject* ground = scene.CreateGameObject("fuzzletMovementArea");
+  ground->transform().SetPosition({kGroundCentre.x, kGroundCentre.y, 0});
+  std::vector<Vec2> outline;
+  for (int i = 0; i < kGroundPoints; ++i) {
+    const float a = static_cast<float>(i) * 2.0f * static_cast<float>(M_PI) / kGroundPoints;
+    outline.push_back({kGroundHalf.x * std::cos(a), kGroundHalf.y * std::sin(a)});
+  }
+  island.area = ground->AddComponent<Collider2D>(ColliderShape::Polygon(std::move(outline)));
+  island.area->SetTrigger(true);
+
+  GameObject* place = scene.CreateGameObject("equipedCharacterPlaceHolder");
+  place->transform().SetPosition({kCharacterPlace.x, kCharacterPlace.y, kCharacterPlace.y * FuzzletController::kDepthPerUnit});
+  island.characterPlace = place;
+
+  for (int i = 0; i < 3; ++i) {
+    FuzzletController* walker = FuzzletController::Create(scene.engine(), fmt::format("fuzzlet{}", i + 1), nullptr);
+    walker->transform().SetPosition({kStarts[i].x, kStarts[i].y, kStarts[i].y * FuzzletController::kDepthPerUnit});
+    walker->startPoint = walker->transform().position();
+    island.walkers[static_cast<size_t>(i)] = walker;
+  }
+  return island;
+}
+
+}  // namespace fz
