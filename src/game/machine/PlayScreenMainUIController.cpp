@@ -231,6 +231,9 @@ void PlayScreenMainUIController::OnGrabClicked() {
 }
 
 void PlayScreenMainUIController::OnBackClicked() {
+  // One way back: a second press while the menu loads would store the machine again.
+  if (leaving_ || SceneLoader::isLoading()) return;
+  leaving_ = true;
   if (PSGameManager* gm = PSGameManager::Instance()) {
     gm->machine().SaveOldData();
     gm->machine().StopLogicRoutines();

@@ -140,6 +140,7 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   std::array<Button*, static_cast<size_t>(Popup::Count)> buttons_{};
   RoutineHandle boostRoutine_, stoneBadgeRoutine_, resetRoutine_;
   int missionListener_ = 0;
+  bool leaving_ = false;
 };
 
 }  // namespace fz

@@ -15,9 +15,10 @@
 namespace fz {
 
 namespace {
-constexpr int kGroundPoints = 24;
+constexpr int kGroundPoints = 32;
+constexpr float kGroundRoundness = 4;  // a superellipse: 2 is an ellipse, more is boxier
 // Where the walkers stand before their first walk, left to right.
-constexpr Vec2 kStarts[3] = {{-2.4f, 0.1f}, {-0.3f, -0.5f}, {1.6f, 0.2f}};
+constexpr Vec2 kStarts[3] = {{-2.2f, 0.1f}, {-0.3f, -0.4f}, {1.5f, 0.2f}};
 
 SpriteRenderer* Art(Scene& scene, const char* sprite, Vec3 at, float scale, const char* layer, int order) {
   GameObject* obj = scene.CreateGameObject(std::string("Art ") + sprite);
@@ -47,7 +48,8 @@ MenuIsland MenuIslandBuilder::Build(Scene& scene) {
   std::vector<Vec2> outline;
   for (int i = 0; i < kGroundPoints; ++i) {
     const float a = static_cast<float>(i) * 2.0f * static_cast<float>(M_PI) / kGroundPoints;
-    outline.push_back({kGroundHalf.x * std::cos(a), kGroundHalf.y * std::sin(a)});
+    auto bend = [](float v) { return std::copysign(std::pow(std::fabs(v), 2 / kGroundRoundness), v); };
+    outline.push_back({kGroundHalf.x * bend(std::cos(a)), kGroundHalf.y * bend(std::sin(a))});
   }
   island.area = ground->AddComponent<Collider2D>(ColliderShape::Polygon(std::move(outline)));
   island.area->SetTrigger(true);
