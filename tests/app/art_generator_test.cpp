@@ -102,7 +102,8 @@ std::vector<std::string> ContractNames() {
       "icon/reset", "icon/gold", "icon/diamond", "icon/video", "icon/lock", "icon/back", "icon/menu", "icon/sound",
       "icon/music", "icon/bell", "icon/chat", "icon/credits", "icon/community", "icon/rate", "icon/more_games",
       "splash/logo", "story/page1", "story/page2", "story/page3", "story/page4", "bg/sky",
-      "bg/island", "bg/island_ground", "bg/menu", "app/icon48", "app/icon256", "daily/wheel", "daily/wheel_divider",
+      "bg/island", "bg/island_ground", "bg/island_tree", "bg/island_bush", "bg/menu", "app/icon48", "app/icon256",
+      "daily/wheel", "daily/wheel_divider",
       "daily/wheel_cell", "daily/wheel_light", "daily/wheel_pointer", "daily/wheel_hub", "daily/mission_row",
       "daily/mission_row_special", "daily/done"};
   n.insert(n.end(), std::begin(fixed), std::end(fixed));

@@ -23,7 +23,8 @@ constexpr std::string_view kFixed[] = {
     "icon/characters", "icon/settings", "icon/boosts", "icon/reset", "icon/gold", "icon/diamond", "icon/video",
     "icon/lock", "icon/back", "icon/menu", "icon/sound", "icon/music", "icon/bell", "icon/chat", "icon/credits",
     "icon/community", "icon/rate", "icon/more_games", "splash/logo", "story/page1", "story/page2",
-    "story/page3", "story/page4", "bg/sky", "bg/island", "bg/island_ground", "bg/menu", "app/icon48", "app/icon256",
+    "story/page3", "story/page4", "bg/sky", "bg/island", "bg/island_ground", "bg/island_tree", "bg/island_bush",
+    "bg/menu", "app/icon48", "app/icon256",
 };
 
 // "<digits><suffix>" with a number in [lo, hi] and one of the suffixes.

@@ -43,6 +43,18 @@ MenuIsland MenuIslandBuilder::Build(Scene& scene) {
   Art(scene, "bg/menu", {0, 0, 0}, 1.07f, "Background", 0);
   Art(scene, "bg/island", {0, kIslandY, 0}, kIslandScale, "Background", 1);
 
+  // Scenery on the grass, sorted with the walkers by height.
+  struct Prop {
+    const char* sprite;
+    Vec2 at;
+    float scale;
+  };
+  const Prop props[] = {{"bg/island_tree", {-3.55f, 0.95f}, 0.9f},
+                        {"bg/island_bush", {-1.0f, 1.1f}, 0.7f},
+                        {"bg/island_bush", {3.75f, -0.45f}, 0.8f}};
+  for (const Prop& p : props)
+    Art(scene, p.sprite, {p.at.x, p.at.y, p.at.y * FuzzletController::kDepthPerUnit}, p.scale, "Default", 10);
+
   GameObject* ground = scene.CreateGameObject("fuzzletMovementArea");
   ground->transform().SetPosition({kGroundCentre.x, kGroundCentre.y, 0});
   std::vector<Vec2> outline;
