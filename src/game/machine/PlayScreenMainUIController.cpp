@@ -32,19 +32,26 @@ namespace fz {
 namespace {
 constexpr size_t kPopups = static_cast<size_t>(PlayScreenMainUIController::Popup::Count);
 
+using OnClose = SideMenuDisplay::OnClose;
 struct PopupButton {
   const char* name;
   bool foldsMenu;
+  OnClose onClose;
 };
-// The feature buttons: which widget, and whether pressing it folds the side menu.
+// The feature buttons: which widget, whether pressing it folds the side menu, and what its
+// popup refreshes when it closes.
 constexpr PopupButton kPopupButtons[kPopups] = {
-    {"btnFuzzletBag", false}, {"btnBag", true},     {"btnGallery", true}, {"btnSpinner", true},
-    {"btnMission", false},    {"btnCharacter", true}, {"btnSetting", true}, {"btnGold", true},
-    {"btnBoost", false},      {"btnReset", true},
+    {"btnFuzzletBag", false, OnClose::Nothing}, {"btnBag", true, OnClose::StoneBadge},
+    {"btnGallery", true, OnClose::Badges},      {"btnSpinner", true, OnClose::Badges},
+    {"btnMission", false, OnClose::Badges},     {"btnCharacter", true, OnClose::Badges},
+    {"btnSetting", true, OnClose::Nothing},     {"btnGold", true, OnClose::Nothing},
+    {"btnBoost", false, OnClose::Nothing},      {"btnReset", true, OnClose::Nothing},
 };
 
 bool TutorialDone() { return DataManager::Instance().tutorialStage == TutorialStage::Done; }
 }  // namespace
+
+PlayScreenMainUIController::PlayScreenMainUIController() : SideMenuDisplay(kPopups) {}
 
 bool PlayScreenMainUIController::FoldsMenu(Popup popup) { return kPopupButtons[static_cast<size_t>(popup)].foldsMenu; }
 const char* PlayScreenMainUIController::ButtonName(Popup popup) { return kPopupButtons[static_cast<size_t>(popup)].name; }
@@ -63,16 +70,7 @@ void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
   b.Bind(btnBagNewStonePackagesIndicator, "btnBagNewStonePackagesIndicator");
   b.Bind(btnFuzzletBag, "btnFuzzletBag");
   b.Bind(leftButtons, "leftButtons");
-  b.Bind(btnShowMenu, "btnShowMenu");
-  b.Bind(btnHideMenu, "btnHideMenu");
-  b.Bind(btnShowMenuNoti, "btnShowMenuNoti");
-  b.Bind(btnFreeSpin, "btnFreeSpin");
-  b.Bind(btnMissionAvalable, "btnMissionAvalable");
-  b.Bind(btnHasNewCharacter, "btnHasNewCharacter");
-  b.Bind(btnSpinNoti, "btnSpinNoti");
-  b.Bind(btnMissionNoti, "btnMissionNoti");
-  b.Bind(btnCharacterNoti, "btnCharacterNoti");
-  b.Bind(btnGalleryNoti, "btnGalleryNoti");
+  BindSideMenu(b);
   b.Bind(boostContainer, "boostContainer");
   b.Bind(txtBoostDuration, "txtBoostDuration");
   b.Bind(btnBoostAdsIcon, "btnBoostAdsIcon");
@@ -83,11 +81,11 @@ void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
   b.Bind(txtResetTimeLeft, "txtResetTimeLeft");
   for (size_t i = 0; i < kPopups; ++i) {
     if (std::string(kPopupButtons[i].name) == "btnBag") {
-      buttons_[i] = btnBag;
+      SetFeatureButton(i, btnBag);
     } else if (std::string(kPopupButtons[i].name) == "btnFuzzletBag") {
-      buttons_[i] = btnFuzzletBag;
+      SetFeatureButton(i, btnFuzzletBag);
     } else {
-      b.Bind(buttons_[i], kPopupButtons[i].name);
+      BindFeatureButton(b, i, kPopupButtons[i].name);
     }
   }
   // Layouts carry no animators: the two machines go on here.
@@ -96,10 +94,6 @@ void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
   if (btnBag)
     if (Transform* icon = btnBag->transform().Find("Icon"))
       icon->gameObject().AddComponent<Animator>(machines.Controller(kPressMachine));
-  // The menu's foldable part: every widget under "hiddenButtons".
-  GameObject* group = nullptr;
-  if (b.Bind(group, "hiddenButtons"))
-    for (Transform* child : group->transform().children()) hiddenButtons.push_back(&child->gameObject());
 }
 
 void PlayScreenMainUIController::Awake() {
@@ -108,11 +102,7 @@ void PlayScreenMainUIController::Awake() {
   btnBack->onClick.AddListener([this] { OnBackClicked(); });
   btnShowMenu->onClick.AddListener([this] { OnShowMenuClick(); });
   btnHideMenu->onClick.AddListener([this] { OnHideMenuClick(); });
-  for (size_t i = 0; i < kPopups; ++i) {
-    Popup p = static_cast<Popup>(i);
-    if (buttons_[i]) buttons_[i]->onClick.AddListener([this, p] { OnPopupButtonClicked(p); });
-    ShowIf(buttons_[i] ? &buttons_[i]->gameObject() : nullptr, Wired(p));
-  }
+  ListenToFeatureButtons([this](size_t i) { OnPopupButtonClicked(static_cast<Popup>(i)); });
 }
 
 void PlayScreenMainUIController::OnDestroy() {
@@ -174,36 +164,18 @@ void PlayScreenMainUIController::RefreshTopBar(bool animated) {
 
 void PlayScreenMainUIController::RefreshButtons() {
   SideMenuBadges::Input in = SideMenuBadges::Read(DataManager::Instance());
-  in.unfolded = isButtonsShowed;
   // A feature not wired yet shows no badge either.
   in.spinnerWired = Wired(Popup::Spinner);
   in.missionWired = Wired(Popup::Mission);
   in.characterWired = Wired(Popup::Character);
   in.galleryWired = Wired(Popup::Gallery);
-  SideMenuBadges out = SideMenuBadges::Compute(in);
-
-  ShowIf(btnFreeSpin, out.freeSpin);
-  ShowIf(btnShowMenuNoti, out.showMenuNoti);
-  ShowIf(btnHasNewCharacter, out.hasNewCharacter);
-  ShowIf(btnMissionAvalable, out.missionAvailable);
-  ShowIf(btnSpinNoti, out.spinNoti);
-  ShowIf(btnCharacterNoti, out.characterNoti);
-  ShowIf(btnMissionNoti, out.missionNoti);
-  ShowIf(btnGalleryNoti, out.galleryNoti);
-  ShowIf(&btnShowMenu->gameObject(), !isButtonsShowed);
-  ShowIf(&btnHideMenu->gameObject(), isButtonsShowed);
-  for (GameObject* b : hiddenButtons) {
-    bool wired = true;
-    for (size_t i = 0; i < kPopups; ++i)
-      if (buttons_[i] && &buttons_[i]->gameObject() == b) wired = Wired(static_cast<Popup>(i));
-    ShowIf(b, isButtonsShowed && wired);
-  }
+  ShowSideMenu(in);
 }
 
 void PlayScreenMainUIController::ShowMissionCompletedNotice() {
   if (!Wired(Popup::Mission)) return;
   // Over the button that leads to the missions: its own when the menu is open, else the menu's.
-  Button* mission = buttons_[static_cast<size_t>(Popup::Mission)];
+  Button* mission = ButtonOf(Popup::Mission);
   Button* near = isButtonsShowed && mission ? mission : btnShowMenu;
   if (!near) return;
   engine().Service<CreaturePorts>().flights->ShowTextEffect(kMissionDoneTitle, kMissionDoneText,
@@ -242,40 +214,19 @@ void PlayScreenMainUIController::OnBackClicked() {
 }
 
 void PlayScreenMainUIController::SetPopupOpener(Popup popup, PopupOpener open) {
-  const size_t i = static_cast<size_t>(popup);
-  openers_[i] = std::move(open);
-  if (buttons_[i]) {
-    bool inMenu = false;
-    for (GameObject* b : hiddenButtons) inMenu = inMenu || b == &buttons_[i]->gameObject();
-    ShowIf(&buttons_[i]->gameObject(), Wired(popup) && (!inMenu || isButtonsShowed));
-  }
+  SetOpenerAt(static_cast<size_t>(popup), std::move(open));
   // Wired while the scene is built: the badges wait for the start, so the player's data is
   // not read before the catalog is there (a play screen reached straight from the command line).
   if (DataManager::HasInstance()) RefreshButtons();
 }
 
 bool PlayScreenMainUIController::HasPopupOpener(Popup popup) const { return Wired(popup); }
-Button* PlayScreenMainUIController::ButtonOf(Popup popup) const { return buttons_[static_cast<size_t>(popup)]; }
+Button* PlayScreenMainUIController::ButtonOf(Popup popup) const { return ButtonAt(static_cast<size_t>(popup)); }
 
 void PlayScreenMainUIController::OnPopupButtonClicked(Popup popup) {
-  const PopupOpener& open = openers_[static_cast<size_t>(popup)];
-  if (!open) return;
   Handle<PlayScreenMainUIController> self(this);
-  Callback onClosed;
-  switch (popup) {
-    case Popup::StoneShop:
-      onClosed = [self] { if (self) self->RefreshBagStoneIndicator(); };
-      break;
-    case Popup::Gallery:
-    case Popup::Spinner:
-    case Popup::Mission:
-    case Popup::Character:
-      onClosed = [self] { if (self) self->RefreshButtons(); };
-      break;
-    default:
-      break;
-  }
-  open(std::move(onClosed));
+  const size_t i = static_cast<size_t>(popup);
+  OpenFeature(i, kPopupButtons[i].onClose, [self]() -> HudPort* { return self.get(); });
   if (FoldsMenu(popup)) OnHideMenuClick();
 }
 
@@ -381,10 +332,6 @@ Routine PlayScreenMainUIController::CountDownResetMachine() {
 
 void PlayScreenMainUIController::UpdateTextTime(double secondsLeft, Text* text) {
   if (text) text->SetText(CountdownText::Format(static_cast<int64_t>(secondsLeft)));
-}
-
-void PlayScreenMainUIController::ShowIf(GameObject* obj, bool shown) {
-  if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
 }
 
 }  // namespace fz

@@ -26,15 +26,19 @@ namespace fz {
 namespace {
 constexpr size_t kPopups = static_cast<size_t>(MenuScreenMainUIController::Popup::Count);
 
+using OnClose = SideMenuDisplay::OnClose;
 struct PopupButton {
   const char* name;
   bool foldsMenu;
+  OnClose onClose;
 };
-// The buttons and whether pressing one folds the side menu: as on the play screen, the
-// mission button leaves it open.
+// The buttons, whether pressing one folds the side menu (as on the play screen, the mission
+// button leaves it open) and what its popup refreshes when it closes.
 constexpr PopupButton kPopupButtons[kPopups] = {
-    {"btnBag", true},       {"btnGallery", true}, {"btnSpinner", true}, {"btnMission", false},
-    {"btnCharacter", true}, {"btnSetting", true}, {"btnGold", true},
+    {"btnBag", true, OnClose::StoneBadge},   {"btnGallery", true, OnClose::Badges},
+    {"btnSpinner", true, OnClose::Badges},   {"btnMission", false, OnClose::Badges},
+    {"btnCharacter", true, OnClose::Badges}, {"btnSetting", true, OnClose::Nothing},
+    {"btnGold", true, OnClose::Nothing},
 };
 
 struct MenuDisplayStatics {
@@ -43,6 +47,8 @@ struct MenuDisplayStatics {
 
 bool TutorialDone() { return DataManager::Instance().tutorialStage == TutorialStage::Done; }
 }  // namespace
+
+MenuScreenMainUIController::MenuScreenMainUIController() : SideMenuDisplay(kPopups) {}
 
 bool MenuScreenMainUIController::FoldsMenu(Popup popup) { return kPopupButtons[static_cast<size_t>(popup)].foldsMenu; }
 const char* MenuScreenMainUIController::ButtonName(Popup popup) { return kPopupButtons[static_cast<size_t>(popup)].name; }
@@ -61,26 +67,13 @@ void MenuScreenMainUIController::BindWidgets(WidgetBinder& b) {
   b.Bind(btnPlay, "btnPlay");
   b.Bind(btnBag, "btnBag");
   b.Bind(btnBagNewStonePackagesIndicator, "btnBagNewStonePackagesIndicator");
-  b.Bind(btnShowMenu, "btnShowMenu");
-  b.Bind(btnHideMenu, "btnHideMenu");
-  b.Bind(btnShowMenuNoti, "btnShowMenuNoti");
-  b.Bind(btnFreeSpin, "btnFreeSpin");
-  b.Bind(btnMissionAvalable, "btnMissionAvalable");
-  b.Bind(btnHasNewCharacter, "btnHasNewCharacter");
-  b.Bind(btnSpinNoti, "btnSpinNoti");
-  b.Bind(btnMissionNoti, "btnMissionNoti");
-  b.Bind(btnCharacterNoti, "btnCharacterNoti");
-  b.Bind(btnGalleryNoti, "btnGalleryNoti");
+  BindSideMenu(b);
   for (size_t i = 0; i < kPopups; ++i) {
     if (std::string(kPopupButtons[i].name) == "btnBag")
-      buttons_[i] = btnBag;
+      SetFeatureButton(i, btnBag);
     else
-      b.Bind(buttons_[i], kPopupButtons[i].name);
+      BindFeatureButton(b, i, kPopupButtons[i].name);
   }
-  // The menu's foldable part: every widget under "hiddenButtons".
-  GameObject* group = nullptr;
-  if (b.Bind(group, "hiddenButtons"))
-    for (Transform* child : group->transform().children()) hiddenButtons.push_back(&child->gameObject());
 }
 
 void MenuScreenMainUIController::Awake() {
@@ -89,11 +82,7 @@ void MenuScreenMainUIController::Awake() {
   btnPlay->onClick.AddListener([this] { OnPlayClicked(); });
   btnShowMenu->onClick.AddListener([this] { OnShowMenuClick(); });
   btnHideMenu->onClick.AddListener([this] { OnHideMenuClick(); });
-  for (size_t i = 0; i < kPopups; ++i) {
-    Popup p = static_cast<Popup>(i);
-    if (buttons_[i]) buttons_[i]->onClick.AddListener([this, p] { OnPopupButtonClicked(p); });
-    ShowIf(buttons_[i] ? &buttons_[i]->gameObject() : nullptr, Wired(p));
-  }
+  ListenToFeatureButtons([this](size_t i) { OnPopupButtonClicked(static_cast<Popup>(i)); });
 }
 
 void MenuScreenMainUIController::OnDestroy() {
@@ -163,29 +152,11 @@ void MenuScreenMainUIController::RefreshCollectionCounter() {
 
 void MenuScreenMainUIController::RefreshButtons() {
   SideMenuBadges::Input in = SideMenuBadges::Read(DataManager::Instance());
-  in.unfolded = isButtonsShowed;
   in.spinnerWired = Wired(Popup::Spinner);
   in.missionWired = Wired(Popup::Mission);
   in.characterWired = Wired(Popup::Character);
   in.galleryWired = Wired(Popup::Gallery);
-  SideMenuBadges out = SideMenuBadges::Compute(in);
-
-  ShowIf(btnFreeSpin, out.freeSpin);
-  ShowIf(btnShowMenuNoti, out.showMenuNoti);
-  ShowIf(btnHasNewCharacter, out.hasNewCharacter);
-  ShowIf(btnMissionAvalable, out.missionAvailable);
-  ShowIf(btnSpinNoti, out.spinNoti);
-  ShowIf(btnCharacterNoti, out.characterNoti);
-  ShowIf(btnMissionNoti, out.missionNoti);
-  ShowIf(btnGalleryNoti, out.galleryNoti);
-  ShowIf(&btnShowMenu->gameObject(), !isButtonsShowed);
-  ShowIf(&btnHideMenu->gameObject(), isButtonsShowed);
-  for (GameObject* b : hiddenButtons) {
-    bool wired = true;
-    for (size_t i = 0; i < kPopups; ++i)
-      if (buttons_[i] && &buttons_[i]->gameObject() == b) wired = Wired(static_cast<Popup>(i));
-    ShowIf(b, isButtonsShowed && wired);
-  }
+  ShowSideMenu(in);
 }
 
 void MenuScreenMainUIController::RefreshBagStoneIndicator() {
@@ -217,44 +188,19 @@ void MenuScreenMainUIController::OnPlayClicked() {
 }
 
 void MenuScreenMainUIController::SetPopupOpener(Popup popup, PopupOpener open) {
-  const size_t i = static_cast<size_t>(popup);
-  openers_[i] = std::move(open);
-  if (buttons_[i]) {
-    bool inMenu = false;
-    for (GameObject* b : hiddenButtons) inMenu = inMenu || b == &buttons_[i]->gameObject();
-    ShowIf(&buttons_[i]->gameObject(), Wired(popup) && (!inMenu || isButtonsShowed));
-  }
+  SetOpenerAt(static_cast<size_t>(popup), std::move(open));
   // Wired while the scene is built: the badges wait for the start, when the data is there.
   if (DataManager::HasInstance()) RefreshButtons();
 }
 
 bool MenuScreenMainUIController::HasPopupOpener(Popup popup) const { return Wired(popup); }
-Button* MenuScreenMainUIController::ButtonOf(Popup popup) const { return buttons_[static_cast<size_t>(popup)]; }
+Button* MenuScreenMainUIController::ButtonOf(Popup popup) const { return ButtonAt(static_cast<size_t>(popup)); }
 
 void MenuScreenMainUIController::OnPopupButtonClicked(Popup popup) {
-  const PopupOpener& open = openers_[static_cast<size_t>(popup)];
-  if (!open) return;
   Handle<MenuScreenMainUIController> self(this);
-  Callback onClosed;
-  switch (popup) {
-    case Popup::StoneShop:
-      onClosed = [self] { if (self) self->RefreshBagStoneIndicator(); };
-      break;
-    case Popup::Gallery:
-    case Popup::Spinner:
-    case Popup::Mission:
-    case Popup::Character:
-      onClosed = [self] { if (self) self->RefreshButtons(); };
-      break;
-    default:
-      break;
-  }
-  open(std::move(onClosed));
+  const size_t i = static_cast<size_t>(popup);
+  OpenFeature(i, kPopupButtons[i].onClose, [self]() -> HudPort* { return self.get(); });
   if (FoldsMenu(popup)) OnHideMenuClick();
-}
-
-void MenuScreenMainUIController::ShowIf(GameObject* obj, bool shown) {
-  if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
 }
 
 }  // namespace fz

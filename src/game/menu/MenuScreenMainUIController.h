@@ -9,13 +9,12 @@
 // popup once per run, when there are games to show. Built from the layout "menu_screen" on
 // a camera canvas, so its icons have world positions for the reward flights. While it lives
 // it is the screen's HUD on the creature ports.
-#include <array>
 #include <functional>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutBound.h"
 #include "game/creatures/HudPort.h"
+#include "game/machine/SideMenuDisplay.h"
 
 namespace fz {
 
@@ -25,16 +24,13 @@ class PopupMoreGameController;
 class Slider;
 class Text;
 
-class MenuScreenMainUIController : public Component, public LayoutBound, public HudPort {
+class MenuScreenMainUIController : public Component, public LayoutBound, public HudPort, public SideMenuDisplay {
  public:
-  using Callback = std::function<void()>;
   static constexpr const char* kLayout = "menu_screen";
   static constexpr float kStoneBadgeSeconds = 3.0f;
 
   // The popups behind the buttons.
   enum class Popup { StoneShop, Gallery, Spinner, Mission, Character, Setting, ShopGold, Count };
-  // Opens a feature's popup; onClosed (may be empty) is for it to run once after it closed.
-  using PopupOpener = std::function<void(Callback onClosed)>;
   static bool FoldsMenu(Popup popup);
   static const char* ButtonName(Popup popup);
   // Process-wide: the more-games popup was shown in this run.
@@ -53,18 +49,8 @@ class MenuScreenMainUIController : public Component, public LayoutBound, public 
   Button* btnPlay = nullptr;
   Button* btnBag = nullptr;
   GameObject* btnBagNewStonePackagesIndicator = nullptr;
-  Button* btnShowMenu = nullptr;
-  Button* btnHideMenu = nullptr;
-  std::vector<GameObject*> hiddenButtons;
-  GameObject* btnShowMenuNoti = nullptr;
-  GameObject* btnFreeSpin = nullptr;
-  GameObject* btnMissionAvalable = nullptr;
-  GameObject* btnHasNewCharacter = nullptr;
-  GameObject* btnSpinNoti = nullptr;
-  GameObject* btnMissionNoti = nullptr;
-  GameObject* btnCharacterNoti = nullptr;
-  GameObject* btnGalleryNoti = nullptr;
-  bool isButtonsShowed = false;
+
+  MenuScreenMainUIController();
 
   void SetPopupOpener(Popup popup, PopupOpener open);
   bool HasPopupOpener(Popup popup) const;
@@ -98,11 +84,8 @@ class MenuScreenMainUIController : public Component, public LayoutBound, public 
  private:
   Routine StartUp();
   Routine RefreshStoneBadgeRoutine();
-  void ShowIf(GameObject* obj, bool shown);
-  bool Wired(Popup popup) const { return static_cast<bool>(openers_[static_cast<size_t>(popup)]); }
+  bool Wired(Popup popup) const { return WiredAt(static_cast<size_t>(popup)); }
 
-  std::array<PopupOpener, static_cast<size_t>(Popup::Count)> openers_;
-  std::array<Button*, static_cast<size_t>(Popup::Count)> buttons_{};
   int missionListener_ = 0;
   bool leaving_ = false;
 };
