@@ -98,7 +98,7 @@ bool PopupMoreGameController::Show() {
   LoadGames();
   const int count = gameCount();
   if (count == 0) {
-    Log::Info("more games: none to show here");
+    Log::Debug("more games: none to show here");
     return false;
   }
   RegisterBackKey(&PopupMoreGameController::OnCloseClicked);
