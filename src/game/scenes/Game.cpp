@@ -7,6 +7,7 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Layouts.h"
 #include "game/core/CorePorts.h"
+#include "game/core/SoundOnTouchDown.h"
 #include "game/scenes/OnboardingScenes.h"
 #include "game/scenes/StartupScenes.h"
 #include "game/data/DataManager.h"
@@ -63,6 +64,8 @@ void Game::RegisterUiControllers(Layouts& layouts) {
 
 void Game::RegisterScenes(Engine& engine, const std::string& assetDir) {
   RegisterUiControllers(engine.Service<Layouts>());
+  // Every button of the game clicks when pressed.
+  engine.Service<Layouts>().SetOnBuilt([](GameObject& root) { SoundOnTouchDown::AddToButtons(root); });
   StartupScenes::Register(engine, assetDir);
   OnboardingScenes::Register(engine);
   auto& scenes = engine.scenes();
