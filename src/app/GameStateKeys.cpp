@@ -19,6 +19,7 @@
 #include "game/machine/GamePlayMode.h"
 #include "game/machine/MachineState.h"
 #include "game/machine/PSGameManager.h"
+#include "game/menu/MenuState.h"
 #include "game/services/AdsState.h"
 #include "game/core/MessageBus.h"
 #include "game/core/PressBackKeyController.h"
@@ -186,6 +187,7 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("prizes", [] { return MachineState::Prizes(); });
   dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });
   dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
+  dump.Add("menu", [] { return MenuState::Describe(); });
   dump.Add("creatures", [] { return StateCreatures::Describe(); });
   // How many screens and popups hold the back key now: it changes whenever one opens or
   // closes, and costs nothing to read.
