@@ -16,7 +16,7 @@ const std::vector<BotScreen>& BotTable::Screens() {
       // The first character, then each story page.
       {"StoryScreen", {"btnOkay", "btnContinue", "btnNext"}},
       {"CharacterSkyDiveScreen", {"btnGo", "btnNext"}},
-      {"MenuScreen", {"btnNext"}},
+      {"MenuScreen", {"btnPlay", "btnNext"}},
       {"PlayScreen", {}, &BotMachine::Play},
       // The machine's own popups.
       {"PopupCatch", {}, &BotRoutines::Catch},
