@@ -19,6 +19,7 @@
 #include "game/machine/MachineState.h"
 #include "game/machine/PSGameManager.h"
 #include "game/services/AdsState.h"
+#include "game/tutorial/TutorialState.h"
 #include "game/core/MessageBus.h"
 #include "game/core/SceneLoader.h"
 #include "game/ui/PopupDemoScene.h"
@@ -181,6 +182,8 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("prizes", [] { return MachineState::Prizes(); });
   dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });
   dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
+  dump.Add("tutorial", [] { return TutorialState::Tutorial(); });
+  dump.Add("guide", [&engine] { return TutorialState::Guide(engine); });
 }
 
 }  // namespace fz

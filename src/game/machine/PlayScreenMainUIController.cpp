@@ -288,17 +288,21 @@ void PlayScreenMainUIController::OnBackClicked() {
 void PlayScreenMainUIController::SetPopupOpener(Popup popup, PopupOpener open) {
   const size_t i = static_cast<size_t>(popup);
   openers_[i] = std::move(open);
-  if (buttons_[i]) {
-    bool inMenu = false;
-    for (GameObject* b : hiddenButtons) inMenu = inMenu || b == &buttons_[i]->gameObject();
-    ShowIf(&buttons_[i]->gameObject(), Wired(popup) && (!inMenu || isButtonsShowed));
-  }
+  if (buttons_[i]) ShowIf(&buttons_[i]->gameObject(), ShowsButton(popup));
   // Wired while the scene is built: the badges wait for the start, so the player's data is
   // not read before the catalog is there (a play screen reached straight from the command line).
   if (DataManager::HasInstance()) RefreshButtons();
 }
 
 bool PlayScreenMainUIController::HasPopupOpener(Popup popup) const { return Wired(popup); }
+
+bool PlayScreenMainUIController::ShowsButton(Popup popup) const {
+  Button* button = buttons_[static_cast<size_t>(popup)];
+  if (!button || !Wired(popup)) return false;
+  bool inMenu = false;
+  for (GameObject* b : hiddenButtons) inMenu = inMenu || b == &button->gameObject();
+  return !inMenu || isButtonsShowed;
+}
 Button* PlayScreenMainUIController::ButtonOf(Popup popup) const { return buttons_[static_cast<size_t>(popup)]; }
 
 void PlayScreenMainUIController::OnPopupButtonClicked(Popup popup) {

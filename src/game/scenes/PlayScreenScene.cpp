@@ -19,6 +19,8 @@
 #include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/PopupResetMachine.h"
 #include "game/machine/RewardEffects.h"
+#include "game/tutorial/ForceClickController.h"
+#include "game/tutorial/GamePlayTutorialController.h"
 
 namespace fz {
 
@@ -114,6 +116,12 @@ void PlayScreenScene::Build(Scene& scene) {
   PlayScreenCreatures::Install(*gm);
   PlayScreenBattle::Install(*gm);
   if (PlayScreenMainUIController* hud = gm->uiController.get()) WireDailyPopups(layouts, *hud);
+  // The tutorial last: it points at everything built above.
+  auto* guide = BuildLayout<ForceClickController>(layouts, ForceClickController::kLayout, nullptr);
+  if (auto* tutorial = BuildLayout<GamePlayTutorialController>(layouts, GamePlayTutorialController::kLayout, nullptr)) {
+    tutorial->forceClickController = guide;
+    tutorial->hud = gm->uiController;
+  }
 }
 
 void PlayScreenScene::WireDailyPopups(Layouts& layouts, PlayScreenMainUIController& hud) {
