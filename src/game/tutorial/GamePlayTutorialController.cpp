@@ -37,6 +37,7 @@
 #include "game/machine/PopupResetMachine.h"
 #include "game/tutorial/ForceClickController.h"
 #include "game/tutorial/TutorialRules.h"
+#include "game/ui/PopupBaseController.h"
 #include "game/ui/PopupRewardController.h"
 #include "game/ui/PopupRewardSpecialController.h"
 
@@ -90,6 +91,8 @@ void GamePlayTutorialController::OnDestroy() {
 void GamePlayTutorialController::Start() { StartRoutine(Begin()); }
 
 void GamePlayTutorialController::Update() {
+  // The instruction gives way to any popup: it would stand over the popup's title.
+  if (textWanted_) ShowIf(tutorialTextPanel, !AnyPopupOpen());
   if (!arrowLeftAndRight->activeSelf()) return;
   const double phase = time().time() * kSwipesPerSecond * 2 * 3.14159265358979;
   Vec2 at = swipeHand->anchoredPosition();
@@ -121,7 +124,19 @@ int GamePlayTutorialController::prizeCount() const {
 
 void GamePlayTutorialController::SetText(const char* text) {
   tutorialText->SetText(text);
-  ShowIf(tutorialTextPanel, true);
+  textWanted_ = true;
+  ShowIf(tutorialTextPanel, !AnyPopupOpen());
+}
+
+void GamePlayTutorialController::HideText() {
+  textWanted_ = false;
+  ShowIf(tutorialTextPanel, false);
+}
+
+bool GamePlayTutorialController::AnyPopupOpen() const {
+  for (PopupBaseController* p : engine().FindObjectsOfType<PopupBaseController>())
+    if (p->isOpen()) return true;
+  return false;
 }
 
 void GamePlayTutorialController::ShowButton(GameObject* button, bool shown) { ShowIf(button, shown); }
@@ -177,7 +192,8 @@ void GamePlayTutorialController::HideAll() {
       ShowIf(ObjectOf(b), false);
   }
   if (ForceClickController* guide = forceClickController.get()) guide->Hide();
-  for (GameObject* o : {tutorialTextPanel, boostTextPanel, arrowLeftAndRight}) ShowIf(o, false);
+  HideText();
+  for (GameObject* o : {boostTextPanel, arrowLeftAndRight}) ShowIf(o, false);
   if (PSGameManager* gm = manager()) gm->RefreshFuzzlet();
 }
 
@@ -188,6 +204,8 @@ void GamePlayTutorialController::ShowAll() {
     for (Button* b : {h->btnGrab, h->btnBack}) ShowIf(ObjectOf(b), true);
     for (Popup p : {Popup::FuzzletBag, Popup::StoneShop, Popup::Gallery, Popup::Boost, Popup::ShopGold, Popup::Reset})
       ShowIf(ObjectOf(h->ButtonOf(p)), h->ShowsButton(p));
+    // Shown again, the reset widget starts from its first state: put it back in the right one.
+    h->RefreshAnimOfResetMachine();
   }
   if (PSGameManager* gm = manager()) gm->RefreshFuzzlet();
 }
@@ -197,8 +215,12 @@ void GamePlayTutorialController::ShowAll() {
 Routine GamePlayTutorialController::CheckForTutorial() {
   restart_ = false;
   step_.clear();
-  HideAll();
   DataManager& data = DataManager::Instance();
+  if (data.tutorialStage == TutorialStage::Done) {
+    ShowDone();
+    co_return;
+  }
+  HideAll();
   // The play screen is where the play tutorial begins, whatever came before it.
   if (data.tutorialStage == TutorialStage::SelectCharacterAndShowStory ||
       data.tutorialStage == TutorialStage::FlyToRabbitIsland)
@@ -262,8 +284,6 @@ Routine GamePlayTutorialController::Grab1stEgg() {
     co_return;
   }
   ShowIf(blockInteraction, true);
-  // The popup's title (the creature's name) stands where the instruction is.
-  ShowIf(tutorialTextPanel, false);
   co_await Wait(0.3);
   co_await Focus(ObjectOf(popup->btnCatch), Direction::Bottom);
   if (!tapped_) co_return;
@@ -349,7 +369,7 @@ Routine GamePlayTutorialController::EvolveFuzzlet() {
   if (!tapped_) co_return;
   HoldBackKey(true);
   slot->OnPointerClick({});
-  ShowIf(tutorialTextPanel, false);
+  HideText();
   co_await Wait(0.5);
   auto* popup = engine().FindObjectOfType<PopupEvolveController>();
   if (!popup || !popup->isOpen()) {
@@ -464,7 +484,8 @@ Routine GamePlayTutorialController::ShowGift(int quantity, int itemIndex) {
 void GamePlayTutorialController::ShowDone() {
   ShowAll();
   if (ForceClickController* guide = forceClickController.get()) guide->Hide();
-  for (GameObject* o : {tutorialTextPanel, boostTextPanel, arrowLeftAndRight, blockInteraction}) ShowIf(o, false);
+  HideText();
+  for (GameObject* o : {boostTextPanel, arrowLeftAndRight, blockInteraction}) ShowIf(o, false);
   if (PlayScreenMainUIController* h = hud.get()) h->RefreshBagStoneIndicator();
 }
 

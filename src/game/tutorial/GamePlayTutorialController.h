@@ -124,7 +124,10 @@ class GamePlayTutorialController : public Component, public LayoutBound, public 
   // tapped_ says whether the player tapped (false: the guide was lifted or is missing).
   Routine Focus(GameObject* target, Direction direction, bool worldTarget = false);
   Routine WaitForClawIdle();
+  // The instruction panel shows the text, except while a popup is open.
   void SetText(const char* text);
+  void HideText();
+  bool AnyPopupOpen() const;
   void ShowButton(GameObject* button, bool shown);
   void HoldBackKey(bool hold);
   void SetStage(TutorialStage stage);
@@ -136,6 +139,7 @@ class GamePlayTutorialController : public Component, public LayoutBound, public 
   bool restart_ = false;
   bool tapped_ = false;
   bool holdingBackKey_ = false;
+  bool textWanted_ = false;
   std::string step_;
 };
 
