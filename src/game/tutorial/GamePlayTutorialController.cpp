@@ -404,18 +404,21 @@ Routine GamePlayTutorialController::SelectStones() {
   Handle<PopupEvolveController> popup(engine().FindObjectOfType<PopupEvolveController>());
   if (!popup) co_return;
   Input& input = engine().Service<Input>();
-  int kinds = 0;
-  for (PopupEvolveStoneBagItemController* cell : std::vector(popup->stoneBagItemControllers)) {
-    if (kinds == 3) break;
-    if (!cell->gameObject().activeSelf() || !cell->stoneData) continue;
-    ++kinds;
-    Handle<PopupEvolveStoneBagItemController> c(cell);
+  // The first three kinds of the bag; each later one keeps room for a stone of its own, since
+  // the evolution takes three kinds.
+  std::vector<Handle<PopupEvolveStoneBagItemController>> kinds;
+  for (PopupEvolveStoneBagItemController* cell : popup->stoneBagItemControllers)
+    if (kinds.size() < 3 && cell->gameObject().activeSelf() && cell->stoneData && cell->stoneData->quantity > 0)
+      kinds.emplace_back(cell);
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    const int later = static_cast<int>(kinds.size() - k - 1);
     for (;;) {
+      const Handle<PopupEvolveStoneBagItemController>& c = kinds[k];
       if (!popup || !c || !popup->isOpen() || !c->stoneData) co_return;
       const StoneType type = c->stoneData->stoneType;
       // Done with this kind when all of it is in, or the evolution has what it needs.
       if (popup->selection.QuantityOf(type) >= c->stoneData->quantity ||
-          popup->GetTotalStoneSelected() >= popup->GetEvolveStoneNeeded())
+          popup->GetTotalStoneSelected() + later >= popup->GetEvolveStoneNeeded())
         break;
       co_await Focus(&c->gameObject(), Direction::Top);
       if (!tapped_ || !popup || !c) co_return;
