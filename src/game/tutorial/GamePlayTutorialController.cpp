@@ -16,12 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
-#include "game/battle/BoostActions.h"
-#include "game/battle/PlayScreenBattle.h"
-#include "game/battle/PopupBattleController.h"
-#include "game/battle/PopupBoostCellController.h"
-#include "game/battle/PopupBoostController.h"
-#include "game/battle/PopupSelectFuzzletToBattleController.h"
 #include "game/core/PressBackKeyController.h"
 #include "game/core/SceneLoader.h"
 #include "game/creatures/CreaturePorts.h"
@@ -36,6 +30,7 @@
 #include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/PopupResetMachine.h"
 #include "game/tutorial/ForceClickController.h"
+#include "game/tutorial/TutorialBattleLesson.h"
 #include "game/tutorial/TutorialRules.h"
 #include "game/ui/PopupBaseController.h"
 #include "game/ui/PopupRewardController.h"
@@ -76,6 +71,8 @@ void GamePlayTutorialController::BindWidgets(WidgetBinder& b) {
 
 void GamePlayTutorialController::Awake() {
   Statics().instance = this;
+  lesson_ = gameObject().AddComponent<TutorialBattleLesson>();
+  lesson_->tutorial = this;
   engine().Service<CreaturePorts>().tutorial.Attach(*this);
   for (GameObject* o : {tutorialTextPanel, arrowLeftAndRight, blockInteraction, boostTextPanel}) ShowIf(o, false);
 }
@@ -495,100 +492,9 @@ void GamePlayTutorialController::ShowDone() {
 // --- The battle lesson ---
 
 void GamePlayTutorialController::showTutorialBattle(Callback onFinished) {
-  if (battle_.running()) return;
-  battle_ = StartRoutine(TutorialBattle(std::move(onFinished)));
+  if (lesson_) lesson_->Give(std::move(onFinished));
 }
 
-Routine GamePlayTutorialController::TutorialBattle(Callback onFinished) {
-  co_await BattleSteps(std::move(onFinished));
-  // Given or given up, the lesson holds nothing any more.
-  ShowIf(blockInteraction, false);
-  ShowIf(boostTextPanel, false);
-  HoldBackKey(false);
-  step_.clear();
-}
-
-Routine GamePlayTutorialController::BattleSteps(Callback onFinished) {
-  Handle<PopupCatchController> popup(engine().FindObjectOfType<PopupCatchController>());
-  if (!popup || !Up(popup.get()) || !popup->btnBattle->gameObject().activeSelf()) co_return;
-  // Only a creature that can fight now is pointed at; with none the lesson waits for a later catch.
-  const int index = TutorialRules::FirstFighterIndex(DataManager::Instance());
-  if (index < 0) co_return;
-  ShowIf(blockInteraction, true);
-  HoldBackKey(true);
-  co_await Focus(ObjectOf(popup->btnBattle), Direction::Bottom);
-  if (!tapped_ || !popup) co_return;
-  popup->OnBattleClicked();
-  if (!popup->decided()) co_return;
-  step_ = "selection";
-  co_await WaitUntil([this] {
-    auto* selection = engine().FindObjectOfType<PopupSelectFuzzletToBattleController>();
-    return selection && selection->isOpen();
-  });
-  PSGameManager* gm = manager();
-  FuzzletInGameController* slot = gm ? gm->GetFuzzletAtIndex(index) : nullptr;
-  co_await Focus(ObjectOf(slot), Direction::Top, true);
-  if (!tapped_) co_return;
-  auto* selection = engine().FindObjectOfType<PopupSelectFuzzletToBattleController>();
-  if (!selection) co_return;
-  selection->OnSelectClicked(index);
-  co_await Wait(1);
-  step_ = "switch";
-  co_await WaitUntil([this] {
-    auto* battle = engine().FindObjectOfType<PlayScreenBattle>();
-    return PSGameManager::gamePlayMode() == GamePlayMode::Battle && battle && !battle->isSwitching();
-  });
-  if (!TutorialRules::AnyBoostActive(DataManager::Instance())) {
-    co_await BoostLesson();
-    if (!tapped_) co_return;
-  }
-  co_await Wait(0.3);
-  ShowIf(blockInteraction, false);
-  HoldBackKey(false);
-  // The battle's stones are laid out before the first grab.
-  step_ = "refill";
-  co_await WaitUntil([this] {
-    PSGameManager* m = manager();
-    return !m || (m->machine().prizeCount() > 0 && m->machine().canMoveClaw() && m->machine().allowHorizontalClawMoving());
-  });
-  PlayScreenMainUIController* h = hud.get();
-  if (!h) co_return;
-  co_await Focus(ObjectOf(h->btnGrab), Direction::Top);
-  if (!tapped_ || !hud) co_return;
-  hud->OnGrabClicked();
-  if (onFinished) onFinished();
-}
-
-Routine GamePlayTutorialController::BoostLesson() {
-  tapped_ = true;
-  auto* panel = engine().FindObjectOfType<PopupBattleController>();
-  if (!panel) co_return;
-  co_await Focus(ObjectOf(panel->btnBoost), Direction::Left);
-  if (!tapped_) co_return;
-  panel->OnBoostClicked();
-  co_await Wait(0.3);
-  Handle<PopupBoostController> boost(engine().FindObjectOfType<PopupBoostController>());
-  if (!boost || !boost->isOpen()) co_return;
-  boost->HideVideoOffer();
-  tutorialTextBoostTitle->SetText(kBoostTitle);
-  tutorialTextBoostDescription->SetText(kBoostDescription);
-  ShowIf(boostTextPanel, true);
-  for (PopupBoostCellController* cell : {boost->x2Damage, boost->strenth, boost->speed}) {
-    if (!cell || !boost) continue;
-    cell->OnIconClicked();
-    boost->StopInfoAutoHide();
-    // A boost is used only from the stock, and only one that is not running yet.
-    if (BoostActions::Stock(cell->boostType) <= 0 || BoostActions::IsRunning(cell->boostType)) continue;
-    co_await Focus(ObjectOf(cell->btnUse), Direction::Bottom);
-    if (!tapped_ || !boost) co_return;
-    cell->OnUseClicked();
-  }
-  if (!boost) co_return;
-  boost->HideInfo();
-  ShowIf(boostTextPanel, false);
-  co_await Focus(ObjectOf(boost->btnClose), Direction::Bottom);
-  if (!tapped_ || !boost) co_return;
-  boost->OnCloseClicked();
-}
+bool GamePlayTutorialController::battleLessonRunning() const { return lesson_ && lesson_->running(); }
 
 }  // namespace fz

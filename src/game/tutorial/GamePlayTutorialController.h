@@ -30,6 +30,7 @@ class PSGameManager;
 class PlayScreenMainUIController;
 class RectTransform;
 class Text;
+class TutorialBattleLesson;
 
 class GamePlayTutorialController : public Component, public LayoutBound, public TutorialPort {
  public:
@@ -88,11 +89,19 @@ class GamePlayTutorialController : public Component, public LayoutBound, public 
   void ShowTutorialBattle(Callback onFinished) { showTutorialBattle(std::move(onFinished)); }
   // The stage routine runs (a stage in progress, not the finished tutorial).
   bool stageRunning() const { return stage_.running(); }
-  bool battleLessonRunning() const { return battle_.running(); }
+  bool battleLessonRunning() const;
   // What the stage routine waits for now, for the state dump ("focus", "grab", ...).
   const std::string& step() const { return step_; }
   // The back key is held (does nothing) while a step keeps a popup open.
   bool holdsBackKey() const { return holdingBackKey_; }
+
+  // --- The steps' tools (the stages and the battle lesson) ---
+  // Points the guide at a widget or a world object and waits for its tap; afterwards tapped()
+  // says whether the player tapped (false: the guide was lifted, or is missing).
+  Routine Focus(GameObject* target, Direction direction, bool worldTarget = false);
+  bool tapped() const { return tapped_; }
+  void HoldBackKey(bool hold);
+  void SetStep(std::string step) { step_ = std::move(step); }
 
   void BindWidgets(WidgetBinder& binder) override;
   void Awake() override;
@@ -116,26 +125,20 @@ class GamePlayTutorialController : public Component, public LayoutBound, public 
   Routine RefreshMachine();
   Routine ShowGift(int quantity, int itemIndex);
   void ShowDone();
-  Routine TutorialBattle(Callback onFinished);
-  Routine BattleSteps(Callback onFinished);
-  Routine BoostLesson();
 
-  // Points the guide at a widget or a world object and waits for its tap; afterwards
-  // tapped_ says whether the player tapped (false: the guide was lifted or is missing).
-  Routine Focus(GameObject* target, Direction direction, bool worldTarget = false);
   Routine WaitForClawIdle();
   // The instruction panel shows the text, except while a popup is open.
   void SetText(const char* text);
   void HideText();
   bool AnyPopupOpen() const;
   void ShowButton(GameObject* button, bool shown);
-  void HoldBackKey(bool hold);
   void SetStage(TutorialStage stage);
   void GenerateCarrots();
   PSGameManager* manager() const;
   int prizeCount() const;
 
-  RoutineHandle stage_, battle_, evolveNotice_;
+  RoutineHandle stage_, evolveNotice_;
+  TutorialBattleLesson* lesson_ = nullptr;
   bool restart_ = false;
   bool tapped_ = false;
   bool holdingBackKey_ = false;
