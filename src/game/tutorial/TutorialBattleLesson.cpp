@@ -68,11 +68,12 @@ Routine TutorialBattleLesson::Steps(Callback onFinished) {
     auto* selection = engine().FindObjectOfType<PopupSelectFuzzletToBattleController>();
     return selection && selection->isOpen();
   });
-  PSGameManager* gm = PSGameManager::Instance();
-  co_await t->Focus(ObjectOf(gm ? gm->GetFuzzletAtIndex(index) : nullptr), Direction::Top, true);
-  if (!t || !t->tapped()) co_return;
-  auto* selection = engine().FindObjectOfType<PopupSelectFuzzletToBattleController>();
+  // The choice's own button over the creature's slot, with the hand below it: above, it would
+  // hide the button's label and heart.
+  Handle<PopupSelectFuzzletToBattleController> selection(engine().FindObjectOfType<PopupSelectFuzzletToBattleController>());
   if (!selection) co_return;
+  co_await t->Focus(ObjectOf(selection->btnRemove[static_cast<size_t>(index)]), Direction::Bottom);
+  if (!t || !t->tapped() || !selection) co_return;
   selection->OnSelectClicked(index);
   co_await Wait(1);
   t->SetStep("switch");

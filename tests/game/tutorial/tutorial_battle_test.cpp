@@ -1,5 +1,5 @@
-// The battle lesson, the first catch after the tutorial: the battle button, the first creature
-// that can fight, the boosts (only from the stock, and not when one already runs), then GRAB.
+// The battle lesson, the first catch after the tutorial: the battle button, the choice of the
+// first creature that can fight, the boosts (only from the stock, and not when one already runs), then GRAB.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,10 +32,10 @@ TEST(TutorialBattleLesson, TheFirstCatchAfterTheTutorialTeachesTheBattle) {
   };
   const Case cases[] = {
       {"five of each", {5, 5, 5}, false, false,
-       {"battle", "slot2", "boost", "use0", "use1", "use2", "close", "grab"}, true},
-      {"only a speed boost", {0, 0, 1}, false, false, {"battle", "slot2", "boost", "use2", "close", "grab"}, true},
-      {"a boost already runs", {5, 5, 5}, true, false, {"battle", "slot2", "grab"}, true},
-      {"the middle one's heart is broken", {5, 5, 5}, true, true, {"battle", "slot3", "grab"}, true},
+       {"battle", "fighter2", "boost", "use0", "use1", "use2", "close", "grab"}, true},
+      {"only a speed boost", {0, 0, 1}, false, false, {"battle", "fighter2", "boost", "use2", "close", "grab"}, true},
+      {"a boost already runs", {5, 5, 5}, true, false, {"battle", "fighter2", "grab"}, true},
+      {"the middle one's heart is broken", {5, 5, 5}, true, true, {"battle", "fighter3", "grab"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -57,8 +57,8 @@ TEST(TutorialBattleLesson, TheFirstCatchAfterTheTutorialTeachesTheBattle) {
     PopupBoostController* boost = battle->boostPopup.get();
     auto role = [&](const std::string& path) -> std::string {
       if (path == PathOf(rig.catchPopup()->btnBattle)) return "battle";
-      if (path == "fuzzletContainer/fuzzlet2") return "slot2";
-      if (path == "fuzzletContainer/fuzzlet3") return "slot3";
+      if (path == "PopupSelectFuzzletToBattle/btnRemove2") return "fighter2";
+      if (path == "PopupSelectFuzzletToBattle/btnRemove3") return "fighter3";
       if (path == PathOf(battle->battleController->btnBoost)) return "boost";
       if (path == PathOf(boost->btnClose)) return "close";
       if (path == PathOf(rig.hud->btnGrab)) return "grab";
