@@ -103,11 +103,12 @@ std::vector<std::string> ContractNames() {
       "icon/music", "splash/logo", "story/page1", "story/page2", "story/page3", "story/page4", "bg/sky",
       "bg/island", "bg/island_ground", "bg/menu", "app/icon48", "app/icon256", "daily/wheel", "daily/wheel_divider",
       "daily/wheel_cell", "daily/wheel_light", "daily/wheel_pointer", "daily/wheel_hub", "daily/mission_row",
-      "daily/mission_row_special", "daily/done", "tutorial/hand", "tutorial/hole", "tutorial/ring",
-      "tutorial/swipe"};
+      "daily/mission_row_special", "daily/done", "bg/cloud1", "bg/cloud2", "bg/cloud3", "fx/puff",
+      "ui/choice", "ui/choice_selected", "tutorial/hand", "tutorial/hole", "tutorial/ring", "tutorial/swipe"};
   n.insert(n.end(), std::begin(fixed), std::end(fixed));
   for (int i = 0; i < 6; ++i)
-    for (const char* v : {"", "_icon", "_skydive", "_happy"}) n.push_back("character/" + std::to_string(i) + v);
+    for (const char* v : {"", "_icon", "_skydive", "_happy", "_dive", "_stand"})
+      n.push_back("character/" + std::to_string(i) + v);
   return n;
 }
 
@@ -117,7 +118,7 @@ const char* const kNineSlices[] = {"ui/panel", "ui/popup", "ui/button_primary", 
                                    "ui/slider_back", "ui/slider_fill", "ui/scroll_back", "ui/scroll_handle",
                                    "ui/tab", "ui/tab_selected", "ui/slot", "ui/bubble", "ui/top_bar", "ui/ribbon",
                                    "ui/popup_evolve", "daily/mission_row", "daily/mission_row_special",
-                                   "tutorial/hole", "tutorial/ring"};
+                                   "ui/choice", "ui/choice_selected", "tutorial/hole", "tutorial/ring"};
 
 bool IsWord(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
