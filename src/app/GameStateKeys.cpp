@@ -18,6 +18,7 @@
 #include "game/machine/GamePlayMode.h"
 #include "game/machine/MachineState.h"
 #include "game/machine/PSGameManager.h"
+#include "game/menu/MenuState.h"
 #include "game/services/AdsState.h"
 #include "game/tutorial/TutorialState.h"
 #include "game/core/MessageBus.h"
@@ -187,6 +188,7 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
   dump.Add("tutorial", [] { return TutorialState::Tutorial(); });
   dump.Add("guide", [&engine] { return TutorialState::Guide(engine); });
+  dump.Add("menu", [] { return MenuState::Describe(); });
 }
 
 }  // namespace fz

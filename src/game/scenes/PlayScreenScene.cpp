@@ -20,6 +20,7 @@
 #include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/PopupResetMachine.h"
 #include "game/machine/RewardEffects.h"
+#include "game/menu/PopupSettingController.h"
 #include "game/tutorial/ForceClickController.h"
 #include "game/tutorial/GamePlayTutorialController.h"
 
@@ -117,7 +118,18 @@ void PlayScreenScene::Build(Scene& scene) {
   PlayScreenCreatures::Install(*gm);
   PlayScreenEconomy::Install(*gm);
   PlayScreenBattle::Install(*gm);
-  if (PlayScreenMainUIController* hud = gm->uiController.get()) WireDailyPopups(layouts, *hud);
+  if (PlayScreenMainUIController* hud = gm->uiController.get()) {
+    WireDailyPopups(layouts, *hud);
+    // The same settings as the menu's, credits and all.
+    if (auto* settings = PopupSettingController::Create(layouts, "play screen")) {
+      Handle<PopupSettingController> h(settings);
+      hud->SetPopupOpener(PlayScreenMainUIController::Popup::Setting, [h](PopupBaseController::Callback onClosed) {
+        if (!h) return;
+        h->Show();
+        h->onClosed = std::move(onClosed);
+      });
+    }
+  }
   // The tutorial last: it points at everything built above.
   auto* guide = BuildLayout<ForceClickController>(layouts, ForceClickController::kLayout, nullptr);
   if (auto* tutorial = BuildLayout<GamePlayTutorialController>(layouts, GamePlayTutorialController::kLayout, nullptr)) {
