@@ -38,6 +38,7 @@ struct BotMemory {
   int aimDrags = 0;
   // Grabs in a row that brought nothing up.
   int emptyGrabs = 0;
+  double lastSwipe = -1e9;
   // Evolutions tried, by creature id, with the stones owned then: tried again with more.
   std::map<int, int> evolveTried;
   // A slot tapped for its evolution (its creature's id) that the next look finds without the

@@ -74,7 +74,15 @@ BotResult AimAndGrab(BotContext& bot, const BotView& view, float x) {
     return BotResult::Acted;
   }
   auto grab = view.Button("btnGrab");
-  if (!grab) return BotResult::Waiting;
+  if (!grab) {
+    // No GRAB yet (the tutorial's first step asks for a swipe): a stroke across the glass.
+    if (!view.Active("BlockInteractionMask") && bot.now() - m.lastSwipe >= 3) {
+      m.lastSwipe = bot.now();
+      DragClawTo(bot, at, std::fabs(at - x) > kAimSlack ? x : (x > 0 ? x - 1.5f : x + 1.5f));
+      return BotResult::Acted;
+    }
+    return BotResult::Waiting;
+  }
   // The sway swings one way and back in about two seconds: wait for its downward pass.
   float last = Claw(bot).value("swing", 0.0f);
   for (int i = 0; i < 180 && !bot.hands().quit(); ++i) {
@@ -85,7 +93,6 @@ BotResult AimAndGrab(BotContext& bot, const BotView& view, float x) {
   }
   m.aimDrags = 0;
   long long grabs = claw.value("grabs", 0LL);
-  size_t prizes = Part(view, "prizes").size();
   BotResult pressed = bot.Tap(*grab, "btnGrab");
   if (pressed != BotResult::Acted) return pressed;
   // A grab that never starts means something covers the button.
@@ -99,13 +106,14 @@ BotResult AimAndGrab(BotContext& bot, const BotView& view, float x) {
   ++bot.counts().grabs;
   // Back at rest, or a popup (the catch, a reward) took the back key.
   nlohmann::json backKeys = Part(view, "backKeys");
+  bool held = false;
   for (int i = 0; i < 400 && !bot.hands().quit(); ++i) {
     bot.hands().Frames(4);
     nlohmann::json s = bot.hands().host().StateOf({"claw", "backKeys"});
+    held = held || (s["claw"]["held"].is_array() && !s["claw"]["held"].empty());
     if (s["claw"].value("ready", false) || s["backKeys"] != backKeys) break;
   }
-  nlohmann::json after = bot.hands().host().StateOf({"prizes"});
-  m.emptyGrabs = after["prizes"].is_array() && after["prizes"].size() >= prizes ? m.emptyGrabs + 1 : 0;
+  m.emptyGrabs = held ? 0 : m.emptyGrabs + 1;
   m.lastPress.clear();
   return BotResult::Acted;
 }

@@ -35,7 +35,7 @@ const std::vector<std::string>& BotView::Keys() {
   // The open popups come with their details ("open"), so "popups" is not read twice.
   static const std::vector<std::string> keys = {"scene",  "mode",   "loader",      "popupDetails", "objects",
                                                 "ads",    "claw",   "prizes",      "resetWidget",  "creatures",
-                                                "data",   "backKeys", "panels"};
+                                                "data",   "backKeys", "panels",      "guide"};
   return keys;
 }
 
@@ -146,6 +146,17 @@ std::string BotView::PopupPath(const std::string& popup) const {
   const nlohmann::json& d = PopupDetails(popup);
   if (d.is_object() && d.contains("path") && d["path"].is_string()) return d["path"].get<std::string>();
   return popup;
+}
+
+std::optional<Vec2> BotView::Guide(bool* appearing) const {
+  *appearing = false;
+  auto it = state_.find("guide");
+  if (it == state_.end() || !it->is_object() || !it->value("active", false)) return std::nullopt;
+  if (!it->value("ready", false)) {
+    *appearing = true;
+    return std::nullopt;
+  }
+  return Vec2{it->value("x", 0.0f), it->value("y", 0.0f)};
 }
 
 std::string BotView::adCard() const {

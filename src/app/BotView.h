@@ -51,6 +51,9 @@ class BotView {
   std::string PopupPath(const std::string& popup) const;
   const nlohmann::json& PopupDetails(const std::string& popup) const;
 
+  // Where the focus guide points (the middle of its hot spot, which alone takes taps), or
+  // none; *appearing while it fades in.
+  std::optional<Vec2> Guide(bool* appearing) const;
   // A full-screen video card is showing (its kind, or empty).
   std::string adCard() const;
 

@@ -72,6 +72,15 @@ void PlayerBot::Run(double seconds, std::ostream* timeline) {
 BotResult PlayerBot::Look(const BotView& view) {
   // A video plays to its end; pages finish their slide before anything on them is pressed.
   if (view.loading() || !view.adCard().empty() || view.turningPages()) return BotResult::Waiting;
+  // The tutorial's focus guide takes taps on its hot spot only: it goes first.
+  bool appearing = false;
+  if (auto at = view.Guide(&appearing)) {
+    std::string target = view.state()["guide"].value("target", "");
+    BotResult r = context_.Tap(*at, "guide/" + target);
+    if (r == BotResult::Acted) hands_.Wait(0.25);
+    return r;
+  }
+  if (appearing) return BotResult::Waiting;
   std::string name = view.popups().empty() ? view.scene() : view.popups().front();
   const BotScreen* screen = BotTable::Find(name);
   if (!screen) return BotResult::Unknown;

@@ -1,8 +1,9 @@
 #pragma once
 // A player bot: plays the running game for a span of game time through the same input a
 // person gives (taps on named buttons, drags across the machine, the back key), reading
-// only the state dump, as the script runner does. Each look finds the popup in front (or
-// the scene) in the BotTable and does what the entry says; a screen it does not know, or a
+// only the state dump, as the script runner does. Each look taps where the tutorial's focus
+// guide points, else finds the popup in front (or the scene) in the BotTable and does what
+// the entry says; a screen it does not know, or a
 // known one that stays still too long, is logged with what it shows and left with the back
 // key. Once a game minute it writes a timeline line (JSON) when given a stream.
 #include <ostream>

@@ -49,17 +49,16 @@ TEST(SessionTest, ABotRunRecordedHeadlessReplaysToItsHashInEveryProcess) {
 // forced draw, a pause) is part of the recording too, and a saved game it starts from.
 TEST(SessionTest, AScriptedRunFromASavedGameReplaysWithItsSetsClockAndPauses) {
   test::TempDir dir;
-  // A first run through the story leaves a save at the sky dive.
+  // A first run leaves the save of a player past the tutorial, at the menu.
   dir.Write("first.fzs",
-            "until scene == \"StoryScreen\" 10\nuntil inactive LoaderCover 5\nclick btnOkay\n"
-            "until panels[\"StoryScreen\"].transitioning == false 3\n"
-            "key Enter\nwait 1\nkey Enter\nwait 1\nkey Enter\nwait 1\nkey Enter\n"
-            "until scene == \"CharacterSkyDiveScreen\" 10\n");
+            "set data.tutorialStage -1\n"
+            "set data.characterData {\"equipedCharacter\": 2, \"unlockedCharacter\": [2], \"viewedCharacter\": [2]}\n"
+            "until scene == \"MenuScreen\" 10\n");
   ASSERT_EQ(Game(dir, "--headless --seed 2 --data-dir data --script first.fzs").code, 0);
   dir.Write("play.fzs",
-            "until scene == \"CharacterSkyDiveScreen\" 10\n"
-            "until active btnGo 10\n"
-            "click btnGo\n"
+            "until scene == \"MenuScreen\" 10\n"
+            "until inactive LoaderCover 5\n"
+            "click btnPlay\n"
             "until scene == \"PlayScreen\" 10\n"
             "set data.gold 77\n"
             "catalog fuzzlets.slot2UnlockPrice 3\n"
