@@ -131,9 +131,9 @@ int App::Run(const Options& given) {
   TimeSource& frameClock = window ? static_cast<TimeSource&>(steady) : manual;
   Engine engine(frameClock, o.seed);
   // In a window the desktop's own services; headless the quiet stand-ins, whose clock moves
-  // only when a script says so.
+  // only when a script says so, over the settings file (so a second run remembers).
   PlatformServices& platform =
-      window ? PlatformServices::InstallDesktop(engine, paths) : engine.Service<PlatformServices>();
+      window ? PlatformServices::InstallDesktop(engine, paths) : PlatformServices::InstallHeadless(engine, paths);
   std::vector<ManualClock*> scriptClocks;
   if (platform.manualClock()) scriptClocks.push_back(platform.manualClock());
   AppHost host(engine, scriptClocks);

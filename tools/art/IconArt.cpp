@@ -320,6 +320,19 @@ void Music(cairo_t* cr) {
   }
 }
 
+void Privacy(cairo_t* cr) {
+  // A shield keeping a heart safe.
+  cairo_move_to(cr, 64, 8);
+  cairo_curve_to(cr, 84, 20, 100, 22, 112, 22);
+  cairo_curve_to(cr, 112, 72, 96, 104, 64, 122);
+  cairo_curve_to(cr, 32, 104, 16, 72, 16, 22);
+  cairo_curve_to(cr, 28, 22, 44, 20, 64, 8);
+  cairo_close_path(cr);
+  Fill(cr, pal::kSecondary, 64, 56, 60);
+  Heart(cr, 64, 62, 26);
+  Fill(cr, pal::kWhite, 64, 62, 26);
+}
+
 }  // namespace
 
 void IconArt::Add(SpriteList& list) {
@@ -329,7 +342,8 @@ void IconArt::Add(SpriteList& list) {
       {"icon/characters", Characters}, {"icon/settings", Settings}, {"icon/boosts", Boosts},
       {"icon/reset", Reset},     {"icon/gold", Coin},              {"icon/diamond", Gem},
       {"icon/video", Video},     {"icon/lock", Lock},              {"icon/back", Back},
-      {"icon/menu", Menu},       {"icon/sound", Speaker},          {"icon/music", Music}};
+      {"icon/menu", Menu},       {"icon/sound", Speaker},          {"icon/music", Music},
+      {"icon/privacy", Privacy}};
   for (auto& [name, fn] : icons) {
     auto draw = fn;
     list.Add(name, 128, 128, [draw](cairo_t* cr) {

@@ -19,6 +19,9 @@
 #include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/PopupResetMachine.h"
 #include "game/machine/RewardEffects.h"
+#include "game/services/AnalyticsInit.h"
+#include "game/services/RateUsManager.h"
+#include "game/ui/PopupPrivacyController.h"
 
 namespace fz {
 
@@ -112,8 +115,18 @@ void PlayScreenScene::Build(Scene& scene) {
     Log::Error("play screen: {}", mask.error);
   }
   PlayScreenCreatures::Install(*gm);
-  PlayScreenBattle::Install(*gm);
-  if (PlayScreenMainUIController* hud = gm->uiController.get()) WireDailyPopups(layouts, *hud);
+  if (PlayScreenBattle* battle = PlayScreenBattle::Install(*gm)) {
+    battle->checkIfPromptRateDialogue = [&e] {
+      AnalyticsInit::LogEvent(e, "battle_won");
+      if (RateUsManager* rate = RateUsManager::Instance(e)) rate->CheckIfPromptRateDialogue();
+    };
+  }
+  if (PlayScreenMainUIController* hud = gm->uiController.get()) {
+    WireDailyPopups(layouts, *hud);
+    // The privacy page stands behind the settings button until the settings popup holds it.
+    WirePopup<PopupPrivacyController>(layouts, *hud, PlayScreenMainUIController::Popup::Setting,
+                                      PopupPrivacyController::kLayout);
+  }
 }
 
 void PlayScreenScene::WireDailyPopups(Layouts& layouts, PlayScreenMainUIController& hud) {
