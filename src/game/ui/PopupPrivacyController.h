@@ -17,7 +17,7 @@ class PopupPrivacyController : public PopupBaseController, public LayoutBound {
   static constexpr const char* kLayout = "popup_privacy";
   static constexpr const char* kAdsAllowedText = "Videos are on.";
   static constexpr const char* kAdsDeclinedText = "Videos are off.";
-  static constexpr const char* kAdsNotAskedText = "You have not been asked yet.";
+  static constexpr const char* kAdsNotAskedText = "Videos: you have not chosen yet.";
   static constexpr const char* kNoAdsText = "This game has no videos here.";
 
   Toggle* toggleAnalytics = nullptr;
