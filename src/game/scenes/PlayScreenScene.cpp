@@ -8,6 +8,7 @@
 #include "engine/ui/Layouts.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/scenes/PlayScreenCreatures.h"
+#include "game/scenes/PlayScreenEconomy.h"
 #include "game/battle/PlayScreenBattle.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/economy/PopupMissionController.h"
@@ -115,6 +116,7 @@ void PlayScreenScene::Build(Scene& scene) {
     Log::Error("play screen: {}", mask.error);
   }
   PlayScreenCreatures::Install(*gm);
+  PlayScreenEconomy::Install(*gm);
   if (PlayScreenBattle* battle = PlayScreenBattle::Install(*gm)) {
     battle->checkIfPromptRateDialogue = [&e] {
       AnalyticsInit::LogEvent(e, "battle_won");
