@@ -97,6 +97,7 @@ State keys, each with an example:
   analytics      expect analytics.collecting == false
   settings       expect settings["NUMOFLEVELPLAYED1"] == -1
   links          expect links contains "https://"
+  panels         expect panels[0].stack == ["Panel1", "Panel2"]
   data           expect data.tutorialStage == 0
   mode           expect mode == "Normal"
   claw           expect claw.holderY < claw.bodyY

@@ -22,6 +22,7 @@
 #include "game/services/ServicesState.h"
 #include "game/core/MessageBus.h"
 #include "game/core/SceneLoader.h"
+#include "game/ui/PanelNavigationController.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/PlatformServices.h"
 #include "engine/io/SettingsStore.h"
@@ -199,6 +200,8 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
     RecordingLinkOpener* links = platform ? platform->recordedLinks() : nullptr;
     return links ? nlohmann::json(links->opened) : nlohmann::json::array();
   });
+  // Every active panel navigator: its stack (top last), the card over its top, whether it slides.
+  dump.Add("panels", [&engine] { return PanelNavigationController::StateOfAll(engine); });
   // The player data as the plain save JSON; "set data.PATH VALUE" edits it and reads it back.
   dump.Add(
       "data", [] { return nlohmann::json::parse(DataManager::GenerateDataJsonString(), nullptr, false); },
