@@ -22,7 +22,7 @@
 #include "game/machine/RewardEffects.h"
 #include "game/services/AnalyticsInit.h"
 #include "game/services/RateUsManager.h"
-#include "game/ui/PopupPrivacyController.h"
+#include "game/menu/PopupSettingController.h"
 
 namespace fz {
 
@@ -125,9 +125,15 @@ void PlayScreenScene::Build(Scene& scene) {
   }
   if (PlayScreenMainUIController* hud = gm->uiController.get()) {
     WireDailyPopups(layouts, *hud);
-    // The privacy page stands behind the settings button until the settings popup holds it.
-    WirePopup<PopupPrivacyController>(layouts, *hud, PlayScreenMainUIController::Popup::Setting,
-                                      PopupPrivacyController::kLayout);
+    // The same settings as the menu's, credits and all.
+    if (auto* settings = PopupSettingController::Create(layouts, "play screen")) {
+      Handle<PopupSettingController> h(settings);
+      hud->SetPopupOpener(PlayScreenMainUIController::Popup::Setting, [h](PopupBaseController::Callback onClosed) {
+        if (!h) return;
+        h->Show();
+        h->onClosed = std::move(onClosed);
+      });
+    }
   }
 }
 

@@ -87,7 +87,11 @@ void RateUsManager::TestRate() {
 }
 
 std::string RateUsManager::StorePageLink() const {
-  return reviewManager ? reviewManager->StorePageLink(androidBundleIdentifier) : std::string();
+  const LinkOpener& links = engine().Service<PlatformServices>().links();
+  std::string store = reviewManager ? reviewManager->StorePageLink(androidBundleIdentifier) : std::string();
+  if (links.LeadsSomewhere(store)) return store;
+  if (links.LeadsSomewhere(ratingWebPage)) return ratingWebPage;
+  return {};
 }
 
 bool RateUsManager::OpenStorePage() {

@@ -35,6 +35,7 @@ class RateUsManager : public Component, public PersistentSingleton<RateUsManager
 
   int NumberOfLevelPlayedToShowRateUs = 10;
   std::string androidBundleIdentifier;  // the store id, for the store page
+  std::string ratingWebPage;            // the page for players without a store (designer data)
   StoreReview* reviewManager = nullptr;  // the platform's, taken when the manager is made
   bool isInAppReview = false;            // a review was started
 
@@ -61,7 +62,8 @@ class RateUsManager : public Component, public PersistentSingleton<RateUsManager
   int refusals() const;
   // The wins the prompt comes after, for r postponements.
   int Threshold(int r) const;
-  // The page "Rate" falls back on; empty where there is none.
+  // The page "Rate" falls back on: the platform's store page where it leads somewhere here,
+  // else ratingWebPage where that does; empty where neither does.
   std::string StorePageLink() const;
   // Opens that page (logged); false when there is none.
   bool OpenStorePage();

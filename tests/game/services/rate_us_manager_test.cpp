@@ -51,6 +51,7 @@ class RateRig {
     auto& platform = engine.Service<PlatformServices>();
     if (!files) review = platform.recordedStoreReview();
     links = platform.recordedLinks();
+    links->storeLinksLead = true;  // as on a phone with its store
     engine.Service<ServicePorts>().ratePrompt.Attach(prompt);
     if (files) platform.settings().SetString("RateUs.storePage", "https://fuzzlet.example/rate");
     rate = engine.CreateGameObject("RateUsManager")->AddComponent<RateUsManager>();
@@ -234,17 +235,39 @@ TEST(RateUsManager, CountersReadFromTheSettingsAreClampedBeforeTheArithmetic) {
   EXPECT_EQ(RateRig().rate->Threshold(INT_MAX), 10 + 20 * RateUsManager::kMaxRefusals);
 }
 
-TEST(RateUsManager, WithoutAPageToRateOnOrAPromptToShowTheWinsGoOnCounting) {
-  {
+TEST(RateUsManager, RateLeadsToTheStorePageWhereItOpensElseToTheWebPageElseNowhereAndThenNoPromptComes) {
+  struct Case {
+    const char* name;
+    bool storeLinksLead;
+    const char* storePage;  // the platform's, before the application id
+    const char* webPage;
+    const char* link;
+  };
+  const Case cases[] = {
+      {"a store", true, "market://details?id=", "https://fuzzlet.example/rate", "market://details?id=com.fuzzlet.game"},
+      {"no store here: the web page", false, "market://details?id=", "https://fuzzlet.example/rate",
+       "https://fuzzlet.example/rate"},
+      {"the platform's own web page", false, "https://fuzzlet.example/desk/", "", "https://fuzzlet.example/desk/com.fuzzlet.game"},
+      {"nowhere", false, "market://details?id=", "", ""},
+      {"a web page that is no link", false, "", "javascript:alert(1)", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameStatics::ResetForTest();
     RateRig t;
-    t.review->storePage.clear();
+    t.links->storeLinksLead = c.storeLinksLead;
+    t.review->storePage = c.storePage;
+    t.rate->ratingWebPage = c.webPage;
+    EXPECT_EQ(t.rate->StorePageLink(), c.link);
     t.settings().SetInt(kCount, 10);
-    EXPECT_FALSE(t.Win());
-    EXPECT_EQ(t.Stored(kCount), 11);
-    t.review->storePage = "market://details?id=";
-    EXPECT_TRUE(t.Win());
+    const bool page = *c.link != 0;
+    EXPECT_EQ(t.Win(), page);
+    // Without a page the wins go on counting.
+    EXPECT_EQ(t.Stored(kCount), page ? 10 : 11);
   }
-  GameStatics::ResetForTest();
+}
+
+TEST(RateUsManager, WithoutAPromptToShowTheWinsGoOnCounting) {
   RateRig t;
   t.engine.Service<ServicePorts>().ratePrompt.Detach(t.prompt);
   t.settings().SetInt(kCount, 10);

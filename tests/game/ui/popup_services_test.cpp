@@ -94,6 +94,7 @@ class PromptRig : public PopupRig {
     prompt = PopupRateUsController::Install(engine);
     rate = engine.CreateGameObject("RateUsManager")->AddComponent<RateUsManager>();
     rate->androidBundleIdentifier = "com.fuzzlet.game";
+    engine.Service<PlatformServices>().recordedLinks()->storeLinksLead = true;
     settings().SetInt(RateUsManager::kNumberOfLevelPlayed, 10);
     Frames(1);
   }
