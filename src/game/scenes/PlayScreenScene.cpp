@@ -23,6 +23,8 @@
 #include "game/services/AnalyticsInit.h"
 #include "game/services/RateUsManager.h"
 #include "game/menu/PopupSettingController.h"
+#include "game/tutorial/ForceClickController.h"
+#include "game/tutorial/GamePlayTutorialController.h"
 
 namespace fz {
 
@@ -134,6 +136,12 @@ void PlayScreenScene::Build(Scene& scene) {
         h->onClosed = std::move(onClosed);
       });
     }
+  }
+  // The tutorial last: it points at everything built above.
+  auto* guide = BuildLayout<ForceClickController>(layouts, ForceClickController::kLayout, nullptr);
+  if (auto* tutorial = BuildLayout<GamePlayTutorialController>(layouts, GamePlayTutorialController::kLayout, nullptr)) {
+    tutorial->forceClickController = guide;
+    tutorial->hud = gm->uiController;
   }
 }
 
