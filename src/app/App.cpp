@@ -165,10 +165,10 @@ int App::Run(const Options& given) {
   TimeSource& frameClock = fixedFrames ? static_cast<TimeSource&>(manual) : steady;
   Engine engine(frameClock, o.seed);
   // In a window the desktop's own services; headless the quiet stand-ins, whose clock moves
-  // only when a script says so. A window run that must repeat keeps the desktop's services
-  // but a clock that moves with its frames.
+  // only when a script says so, over the settings file (so a second run remembers). A window
+  // run that must repeat keeps the desktop's services but a clock that moves with its frames.
   PlatformServices& platform =
-      window ? PlatformServices::InstallDesktop(engine, paths) : engine.Service<PlatformServices>();
+      window ? PlatformServices::InstallDesktop(engine, paths) : PlatformServices::InstallHeadless(engine, paths);
   if (window && fixedFrames) platform.PinClock();
   std::vector<ManualClock*> scriptClocks;
   if (platform.manualClock()) scriptClocks.push_back(platform.manualClock());

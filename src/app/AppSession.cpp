@@ -11,6 +11,7 @@
 #include "app/PlayerBot.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "platform/LocalAnalytics.h"
 
 namespace fz {
 
@@ -20,7 +21,8 @@ std::map<std::string, std::string> AppSession::DataFiles(const std::string& data
   for (auto it = std::filesystem::directory_iterator(dataDir, ec); !ec && it != std::filesystem::directory_iterator();
        it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (!it->is_regular_file(ec) || name.rfind("fuzzlet.log", 0) == 0) continue;
+    // What the game only ever writes (its logs, the analytics' events) is not part of a start.
+    if (!it->is_regular_file(ec) || name.rfind("fuzzlet.log", 0) == 0 || name == LocalAnalytics::kFileName) continue;
     if (auto bytes = Files::Read(it->path().string())) files[name] = std::move(*bytes);
   }
   return files;

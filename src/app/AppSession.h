@@ -14,7 +14,8 @@ class AppHost;
 
 class AppSession {
  public:
-  // The files of the data directory, name -> bytes; its logs and subfolders are left out.
+  // The files of the data directory, name -> bytes; its logs, the analytics' events and
+  // subfolders are left out.
   static std::map<std::string, std::string> DataFiles(const std::string& dataDir);
   // Writes a recording's files into the data directory; false with the reason.
   static bool PutFiles(const SessionStart& start, const std::string& dataDir, std::string* error);

@@ -99,6 +99,11 @@ State keys, each with an example:
   popups         expect popups == []
   popupDetails   expect popupDetails.PopupCatch.texts["Window/Ribbon/txtName"] == "Valentine"
   ads            expect ads.card == null
+  consent        expect consent.didAskForConsent == true
+  rating         expect rating.count == 3
+  analytics      expect analytics.collecting == false
+  settings       expect settings["NUMOFLEVELPLAYED1"] == -1
+  links          expect links contains "https://"
   panels         expect panels[0].stack == ["Panel1", "Panel2"]
   data           expect data.tutorialStage == 0
   mode           expect mode == "Normal"

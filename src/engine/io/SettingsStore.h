@@ -28,10 +28,9 @@ class SettingsStore {
   bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
   void DeleteKey(const std::string& key) { values_.erase(key); }
   void DeleteAll() { values_.clear(); }
-
-  // Every value as the file holds them; Assign replaces them all (unusable values are
-  // skipped with a warning naming where they came from).
+  // Every value, as the file holds them.
   nlohmann::json ToJson() const;
+  // Replaces every value (unusable ones are skipped with a warning naming where they came from).
   void Assign(const nlohmann::json& values, const std::string& from);
 
  private:

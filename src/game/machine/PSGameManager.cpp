@@ -264,4 +264,6 @@ void PSGameManager::HideBlockInteractionMask() {
   if (effects) effects->HideBlockInteractionMask();
 }
 
+bool PSGameManager::isMaskShown() const { return effects && effects->isBlockingInteraction(); }
+
 }  // namespace fz

@@ -104,6 +104,7 @@ class PSGameManager : public Component,
   void ShowTextEffect(std::string text1, std::string text2, Vec3 position) override;
   void ShowBlockInteractionMask() override;
   void HideBlockInteractionMask() override;
+  bool isMaskShown() const override;
 
   // The configuration in use (the catalog's until start-up has chosen one).
   const CMPlayScreenConfiguration& config() const;
