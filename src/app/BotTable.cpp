@@ -37,6 +37,19 @@ const std::vector<BotScreen>& BotTable::Screens() {
       {"PopupFuzzletInfo", {"btnClose"}},
       {"PopupGallery", {"btnClose"}},
       {"PopupGalleryDetail", {"btnClose"}},
+      // The shops, the bags, the characters and the settings: looked at and closed.
+      {"PopupShop", {"btnClose"}},
+      {"PopupBag", {"btnClose"}},
+      {"PopupBagShopStone", {"btnClose"}},
+      {"PopupCharacter", {"btnClose"}},
+      {"PopupCharacterGachaReward", {"btnEquip", "btnClose"}},
+      {"PopupSetting", {"btnClose"}},
+      {"PopupPrivacy", {"btnClose"}},
+      {"PopupCredit", {"btnClose"}},
+      {"PopupMoreGame", {"btnClose"}},
+      // Videos are allowed (they pay rewards); the rating waits for later.
+      {"PopupConsent", {"btnAllow"}},
+      {"PopupRateUs", {"btnLater", "btnNever"}},
       // The shared dialogs.
       {"PopupReward", {"btnDoubleReward", "btnOkay", "btnClose"}, nullptr, true},
       {"PopupRewardSpecial", {"btnOkay"}},
