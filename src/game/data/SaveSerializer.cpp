@@ -411,6 +411,7 @@ void WriteValue(SaveJsonWriter& w, const PersistentModelData& v) { Impl::WriteOb
 
 std::string SaveSerializer::ToJson(const DataManager& data) {
   SaveJsonWriter w;
+  w.Reserve(64 << 10);  // a full player's save is about 44 KB
   Impl::WriteObject(w, data);
   return w.Take();
 }
