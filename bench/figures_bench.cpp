@@ -12,6 +12,7 @@
 // median of --benchmark_repetitions). --figures_table=FILE rewrites the table of figures
 // between the markers in FILE (bench/README.md) from the medians of this run.
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <stdlib.h>
@@ -66,9 +67,19 @@
 // so what this counts is the C++ side: ours, the standard library's and Box2D's.
 namespace {
 std::atomic<long long> g_news{0};
+// FZ_ALLOC_TRACE=1: the call stacks of a few hundred steady-frame allocations, printed
+// after the allocation rows (what to look at when one of them is above 0).
+bool g_tracing = false;
+void* g_traces[512][10];
+int g_traceCount = 0;
 }
 void* operator new(std::size_t n) {
   g_news.fetch_add(1, std::memory_order_relaxed);
+  if (g_tracing && g_traceCount < 512) {
+    g_tracing = false;
+    backtrace(g_traces[g_traceCount++], 10);
+    g_tracing = true;
+  }
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
@@ -253,13 +264,23 @@ BENCHMARK(BM_PlayFrameOverStep)->Iterations(1200)->Unit(benchmark::kMicrosecond)
 void BM_HeadlessAllocations(benchmark::State& state) {
   bool grabbing = state.range(0) != 0;
   PlayGame game(false);
-  for (int i = 0; i < 120; ++i) grabbing ? game.GrabbingFrame() : game.IdleFrame();
-  long long before = News(), frames = 0;
-  for (auto _ : state) {
+  // Steady: past two whole grabs, so every pool and list has met its largest need.
+  for (int i = 0; i < 120 || (grabbing && game.logic().grabsFinished() < 2); ++i)
     grabbing ? game.GrabbingFrame() : game.IdleFrame();
+  long long before = News(), frames = 0;
+  static const bool trace = getenv("FZ_ALLOC_TRACE") != nullptr;
+  g_traceCount = 0;
+  for (auto _ : state) {
+    g_tracing = trace;
+    grabbing ? game.GrabbingFrame() : game.IdleFrame();
+    g_tracing = false;
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(News() - before) / static_cast<double>(frames);
+  for (int i = 0; i < g_traceCount; ++i) {
+    fmt::print(stderr, "--- allocation {}\n", i);
+    backtrace_symbols_fd(g_traces[i], 10, 2);
+  }
 }
 BENCHMARK(BM_HeadlessAllocations)->ArgName("grabbing")->Arg(1)->Arg(0)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
