@@ -47,6 +47,7 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SpriteLibrary& 
 
 SdlRenderBackend::~SdlRenderBackend() {
   DropTextures();
+  if (sky_.texture) SDL_DestroyTexture(sky_.texture);
   if (white_) SDL_DestroyTexture(white_);
   text_.reset();
 }
@@ -175,24 +176,57 @@ void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, con
   }
 }
 
-void SdlRenderBackend::Render(const DrawList& list) {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  Letterbox lb = Letterbox::Fit(ow, oh);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
-  const Rect& v = lb.viewport;
-  SDL_Color top{Byte(list.backgroundTop.r), Byte(list.backgroundTop.g), Byte(list.backgroundTop.b), 255};
-  SDL_Color bottom{Byte(list.backgroundBottom.r), Byte(list.backgroundBottom.g), Byte(list.backgroundBottom.b), 255};
+void SdlRenderBackend::DrawSky(const Rect& v, SDL_Color top, SDL_Color bottom) {
   SDL_Vertex sky[4] = {{{v.x, v.y}, top, {0, 0}},
                        {{v.x + v.w, v.y}, top, {0, 0}},
                        {{v.x, v.y + v.h}, bottom, {0, 0}},
                        {{v.x + v.w, v.y + v.h}, bottom, {0, 0}}};
   const int order[6] = {0, 1, 2, 1, 3, 2};
   SDL_RenderGeometry(renderer_, nullptr, sky, 4, order, 6);
+}
+
+// The black bars and the gradient, drawn once into a texture of the whole output exactly
+// as they would be drawn on it, and copied whole each frame (drawing the gradient cost the
+// software renderer a third of a frame).
+SDL_Texture* SdlRenderBackend::Sky(int w, int h, const Rect& v, SDL_Color top, SDL_Color bottom) {
+  auto pack = [](SDL_Color c) { return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a; };
+  if (sky_.texture && sky_.w == w && sky_.h == h && sky_.top == pack(top) && sky_.bottom == pack(bottom))
+    return sky_.texture;
+  if (sky_.texture) SDL_DestroyTexture(sky_.texture);
+  sky_ = {};
+  if (w <= 0 || h <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, t) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  DrawSky(v, top, bottom);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  sky_ = {t, w, h, pack(top), pack(bottom)};
+  return t;
+}
+
+void SdlRenderBackend::Render(const DrawList& list) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  Letterbox lb = Letterbox::Fit(ow, oh);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Rect& v = lb.viewport;
+  SDL_Color top{Byte(list.backgroundTop.r), Byte(list.backgroundTop.g), Byte(list.backgroundTop.b), 255};
+  SDL_Color bottom{Byte(list.backgroundBottom.r), Byte(list.backgroundBottom.g), Byte(list.backgroundBottom.b), 255};
+  if (SDL_Texture* sky = Sky(ow, oh, v, top, bottom)) {
+    SDL_RenderCopy(renderer_, sky, nullptr, nullptr);  // covers the bars too: no clear
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    DrawSky(v, top, bottom);
+  }
 
   Affine2 toOutput{lb.scale, 0, 0, lb.scale, v.x, v.y};
   SDL_Rect canvas = ToOutput({0, 0, Letterbox::kRefWidth, Letterbox::kRefHeight}, lb);

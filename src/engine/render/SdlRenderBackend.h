@@ -2,6 +2,7 @@
 // Draws DrawLists with an SDL renderer: the window's, or a software renderer on an offscreen
 // surface (stable pixels for screenshots). The reference canvas is letterboxed into the
 // output; atlases load on first use, and effect variants and texts are kept as textures.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Color;
 
 namespace fz {
 
@@ -45,6 +47,8 @@ class SdlRenderBackend : public RenderBackend {
   void DropTextures();
   void DrawQuad(SDL_Texture* tex, const Rect& src, const Rect& local, const Affine2& map, bool flipX, bool flipY,
                 float r, float g, float b, float a, bool keepSize = false);
+  SDL_Texture* Sky(int w, int h, const Rect& viewport, SDL_Color top, SDL_Color bottom);
+  void DrawSky(const Rect& viewport, SDL_Color top, SDL_Color bottom);
   void DrawItemNow(const DrawList& list, const DrawItem& item, const Affine2& toOutput, float outputScale);
 
   SDL_Renderer* renderer_;
@@ -53,6 +57,11 @@ class SdlRenderBackend : public RenderBackend {
   std::vector<Atlas> atlases_;
   std::map<std::tuple<std::string, float, float, float, float>, SDL_Texture*> effects_;
   SDL_Texture* white_ = nullptr;
+  struct SkyTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint32_t top = 0, bottom = 0;  // RGBA packed
+  } sky_;
   int generation_ = -1;
 };
 

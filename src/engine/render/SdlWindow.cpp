@@ -88,6 +88,9 @@ std::unique_ptr<SdlWindow> SdlWindow::OpenSoftware(int width, int height, std::s
     if (error) *error = SDL_GetError();
     return nullptr;
   }
+  // The window's pixels go to its framebuffer as they are, not through a GL texture that
+  // SDL would otherwise emulate the framebuffer with (on the CPU, where no GPU exists).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<SdlWindow> w(new SdlWindow());
   w->capped_ = false;
   w->window_ = SDL_CreateWindow("Fuzzlet", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
