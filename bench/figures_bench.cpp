@@ -220,6 +220,13 @@ class PlayGame {
   int seenGrabs_ = 0;
 };
 
+void PrintTraces() {
+  for (int i = 0; i < g_traceCount; ++i) {
+    fmt::print(stderr, "--- allocation {}\n", i);
+    backtrace_symbols_fd(g_traces[i], 10, 2);
+  }
+}
+
 long ResidentKiB() {
   std::ifstream in("/proc/self/status");
   std::string line;
@@ -229,13 +236,13 @@ long ResidentKiB() {
 }
 
 // First, so the process holds nothing yet of the other rows: the resident memory of the
-// game in a window, after its first frames.
+// game in a window, after 25 seconds of play.
 void BM_WindowResident(benchmark::State& state) {
   PlayGame game(true);
   for (auto _ : state) game.GrabbingFrame();
   state.counters["resident_MB"] = static_cast<double>(ResidentKiB()) / 1024.0;
 }
-BENCHMARK(BM_WindowResident)->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowResident)->Iterations(1020)->Unit(benchmark::kMillisecond);
 
 // The play-screen frame against the solver's step inside it. A 60 Hz frame runs 5/6 of a
 // 0.02 s step on average; both sides are summed over the same frames.
@@ -277,10 +284,7 @@ void BM_HeadlessAllocations(benchmark::State& state) {
     ++frames;
   }
   state.counters["allocs_per_frame"] = static_cast<double>(News() - before) / static_cast<double>(frames);
-  for (int i = 0; i < g_traceCount; ++i) {
-    fmt::print(stderr, "--- allocation {}\n", i);
-    backtrace_symbols_fd(g_traces[i], 10, 2);
-  }
+  PrintTraces();
 }
 BENCHMARK(BM_HeadlessAllocations)->ArgName("grabbing")->Arg(1)->Arg(0)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
@@ -291,14 +295,19 @@ void BM_WindowFrame(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) game.GrabbingFrame();
   long long before = News(), frames = 0;
   double seconds = 0;
+  static const bool trace = getenv("FZ_ALLOC_TRACE") != nullptr;
+  g_traceCount = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
+    g_tracing = trace;
     game.GrabbingFrame();
+    g_tracing = false;
     seconds += Since(t0);
     ++frames;
   }
   state.counters["frame_ms"] = 1e3 * seconds / static_cast<double>(frames);
   state.counters["allocs_per_frame"] = static_cast<double>(News() - before) / static_cast<double>(frames);
+  PrintTraces();
 }
 BENCHMARK(BM_WindowFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
