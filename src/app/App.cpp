@@ -30,6 +30,7 @@
 #include "game/core/SoundMuteKey.h"
 #include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
+#include "game/ui/PanelDemoScene.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
@@ -162,6 +163,7 @@ int App::Run(const Options& given) {
   engine.Service<Layouts>().SetDirectory(paths.assetDir + "/ui");
   if (window) renderer.AttachWindow(window.get());
   UiDemoScene::Register(engine);
+  PanelDemoScene::Register(engine);
   host.screenshot = [&renderer](const std::string& file, std::string* error) {
     return renderer.Screenshot(file, error);
   };

@@ -92,6 +92,7 @@ State keys, each with an example:
   popups         expect popups == []
   popupDetails   expect popupDetails.PopupCatch.texts["Window/Ribbon/txtName"] == "Valentine"
   ads            expect ads.card == null
+  panels         expect panels[0].stack == ["Panel1", "Panel2"]
   data           expect data.tutorialStage == 0
   mode           expect mode == "Normal"
   claw           expect claw.holderY < claw.bodyY

@@ -1,5 +1,6 @@
 // Whole pictures: the splash logo, the story pages, the sky, the island with its ground,
 // the menu background and the app icons. Creatures in them come from the catalog.
+#include <algorithm>
 #include <cmath>
 
 #include "ArtSet.h"
@@ -42,6 +43,37 @@ void Cloud(cairo_t* cr, double x, double y, double s, double alpha) {
   RoundRect(cr, x - s * 0.9, y + s * 0.05, s * 1.85, s * 0.45, s * 0.22);
   SetColor(cr, pal::kWhite.Alpha(alpha));
   cairo_fill(cr);
+}
+
+// A lone cloud for the sky dive: a soft blue underside under the white.
+void CloudSprite(cairo_t* cr, double w, double h, int variant) {
+  double sc = std::min(w / 1.95, h / 1.05);
+  double x = w / 2 - sc * 0.02, y = h / 2 - sc * 0.02;
+  cairo_save(cr);
+  if (variant % 2) {
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  Cloud(cr, x, y + sc * 0.04, sc * 0.97, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  cairo_rectangle(cr, 0, y, w, h - y);
+  VerticalFill(cr, pal::kWhite, Color::Hex(0xCFE8FA), y, h);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_new_path(cr);
+  Cloud(cr, x, y - sc * 0.04, sc * 0.9, variant == 2 ? 0.85 : 0.95);
+  cairo_restore(cr);
+}
+
+// The dust a landing kicks up: a low ring of soft puffs.
+void Puff(cairo_t* cr, double w, double h) {
+  for (int i = 0; i < 9; ++i) {
+    double t = i / 8.0, x = w * (0.1 + 0.8 * t), y = h * (0.62 - 0.18 * std::sin(t * M_PI));
+    double r = h * (0.16 + 0.1 * std::sin(t * M_PI));
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    SetColor(cr, Color::Hex(i % 2 ? 0xF6E7C8 : 0xFFF6E4, 0.92));
+    cairo_fill(cr);
+  }
 }
 
 void Sky(cairo_t* cr, double w, double h, unsigned seed) {
@@ -258,6 +290,12 @@ void SceneArt::Add(SpriteList& list, const std::vector<CreatureSpec>& creatures)
   list.Add("bg/sky", 1080, 1920, [](cairo_t* cr) { Sky(cr, 1080, 1920, 1); });
   list.Add("bg/island", 1000, 640, [](cairo_t* cr) { Island(cr, 1000, 640); });
   list.Add("bg/island_ground", 1000, 300, [](cairo_t* cr) { Ground(cr, 1000, 300); });
+  const int clouds[][2] = {{420, 220}, {300, 160}, {560, 260}};
+  for (int i = 0; i < 3; ++i) {
+    int w = clouds[i][0], h = clouds[i][1];
+    list.Add("bg/cloud" + std::to_string(i + 1), w, h, [i, w, h](cairo_t* cr) { CloudSprite(cr, w, h, i); });
+  }
+  list.Add("fx/puff", 320, 140, [](cairo_t* cr) { Puff(cr, 320, 140); });
   list.Add("bg/menu", 1080, 1920, [](cairo_t* cr) { MenuBackground(cr, 1080, 1920); });
   list.Add("app/icon48", 48, 48, [firsts](cairo_t* cr) { AppIcon(cr, 48, firsts); }).pad = 1;
   list.Add("app/icon256", 256, 256, [firsts](cairo_t* cr) { AppIcon(cr, 256, firsts); });

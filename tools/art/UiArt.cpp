@@ -308,6 +308,19 @@ void UiArt::Add(SpriteList& list) {
       VerticalFill(cr, c.Lighter(0.2), c, 0, 96);
       Outline(cr, pal::kCreamBorder.Darker(sel ? 0.05 : 0.2), 5);
     });
+  // A card to pick from (the character choice): cream, or lit in the primary colour when chosen.
+  for (bool on : {false, true})
+    Nine(list, on ? "ui/choice_selected" : "ui/choice", 192, 192, {64, 64, 64, 64}, [on](cairo_t* cr) {
+      cairo_new_path(cr);
+      RoundRect(cr, 6, 12, 180, 174, 44);
+      SetColor(cr, (on ? pal::kPrimaryPressed : pal::kCreamBorder.Darker(0.2)).Alpha(0.6));
+      cairo_fill(cr);
+      cairo_new_path(cr);
+      RoundRect(cr, 6, 6, 180, 174, 44);
+      VerticalFill(cr, on ? Color::Hex(0xFFF1DC) : pal::kCream, on ? Color::Hex(0xFFD9B0) : pal::kCreamBorder.Lighter(0.4),
+                   6, 180);
+      Outline(cr, on ? pal::kPrimary : pal::kCreamBorder, on ? 10 : 6);
+    });
   Nine(list, "ui/slot", 160, 160, {48, 48, 48, 48}, [](cairo_t* cr) {
     RoundRect(cr, 3, 3, 154, 154, 40);
     VerticalFill(cr, pal::kCreamBorder.Lighter(0.2), pal::kCream, 0, 160);
@@ -316,6 +329,63 @@ void UiArt::Add(SpriteList& list) {
     RoundRect(cr, 14, 14, 132, 132, 30);
     SetColor(cr, pal::kWhite.Alpha(0.5));
     cairo_fill(cr);
+  });
+  // The ring over a chosen slot.
+  Nine(list, "ui/slot_selected", 160, 160, {48, 48, 48, 48}, [](cairo_t* cr) {
+    RoundRect(cr, 5, 5, 150, 150, 40);
+    Outline(cr, pal::kPrimary, 10);
+    cairo_new_path(cr);
+    RoundRect(cr, 11, 11, 138, 138, 34);
+    Outline(cr, pal::kWhite.Alpha(0.8), 3);
+  });
+  // The character gacha: a glass dome of capsules on a red stand with its coin slot and knob.
+  list.Add("ui/gacha_machine", 320, 360, [](cairo_t* cr) {
+    RoundRect(cr, 60, 200, 200, 148, 28);
+    VerticalFill(cr, pal::kClose.Lighter(0.15), pal::kClose.Darker(0.15), 200, 348);
+    Outline(cr, pal::kText, 6);
+    cairo_new_path(cr);
+    RoundRect(cr, 96, 290, 64, 40, 10);
+    SetColor(cr, pal::kText.Alpha(0.8));
+    cairo_fill(cr);
+    cairo_arc(cr, 210, 252, 24, 0, 2 * M_PI);
+    ShadeFill(cr, pal::kGold, 204, 246, 24);
+    Outline(cr, pal::kText, 5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 196, 252);
+    cairo_line_to(cr, 224, 252);
+    cairo_set_line_width(cr, 6);
+    SetColor(cr, pal::kText);
+    cairo_stroke(cr);
+    // Dome and capsules.
+    cairo_arc(cr, 160, 124, 104, 0, 2 * M_PI);
+    SetColor(cr, pal::kSkyTop.Alpha(0.55));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    const Color capsules[] = {pal::kSecondary, pal::kPrimary, pal::kGold, pal::kBadge, pal::kDiamond, pal::kStar};
+    const double cx[] = {104, 152, 204, 128, 184, 232, 86, 160};
+    const double cy[] = {176, 184, 174, 136, 138, 132, 120, 96};
+    for (int i = 0; i < 8; ++i) {
+      cairo_new_path(cr);
+      cairo_arc(cr, cx[i], cy[i], 26, 0, 2 * M_PI);
+      ShadeFill(cr, capsules[i % 6], cx[i] - 6, cy[i] - 6, 26);
+      Outline(cr, pal::kText.Alpha(0.7), 3);
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx[i] - 26, cy[i]);
+      cairo_line_to(cr, cx[i] + 26, cy[i]);
+      SetColor(cr, pal::kWhite.Alpha(0.9));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, 160, 124, 104, 0, 2 * M_PI);
+    Outline(cr, pal::kText, 6);
+    Gloss(cr, 160, 124, 104, 0.5);
+    cairo_new_path(cr);
+    RoundRect(cr, 44, 196, 232, 24, 12);
+    VerticalFill(cr, pal::kClose.Lighter(0.3), pal::kClose, 196, 220);
+    Outline(cr, pal::kText, 5);
   });
   list.Add("ui/slot_locked", 160, 160, [](cairo_t* cr) {
     RoundRect(cr, 3, 3, 154, 154, 40);

@@ -1,5 +1,6 @@
 #pragma once
-// The HUD of whichever screen is open, as the creature code and the grab payout reach it. The
+// The HUD of whichever screen is open, as the creature code, the grab payout, the shops and
+// the characters reach it. The
 // play screen's HUD (PlayScreenMainUIController) implements it; the default shows nothing.
 namespace fz {
 
@@ -14,6 +15,8 @@ class HudPort {
   virtual void RefreshButtons() {}
   virtual void RefreshAnimOfResetMachine() {}
   virtual void RefreshBagStoneIndicator() {}
+  // The equipped character's figure on the screen (the play screen: the rider on the claw).
+  virtual void RefreshEquipedCharacter() {}
 };
 
 }  // namespace fz

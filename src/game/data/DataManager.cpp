@@ -121,6 +121,8 @@ void DataManager::Init() {
   const DataContext& ctx = s.context;
   d.RepairMissingRecords();
   SaveRanges::Apply(d, ctx);
+  // Past the character choice the claw always carries an owned catalog character.
+  if (d.tutorialStage != TutorialStage::SelectCharacterAndShowStory) d.characterData->RepairEquipped(ctx);
   if (s.setup.applyVolumes) s.setup.applyVolumes(d.soundVolume, d.musicVolume);
   // A refill is never more than a day away, whatever the clock did meanwhile.
   DateTime latest = ctx.Now().AddDays(1);

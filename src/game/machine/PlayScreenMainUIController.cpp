@@ -334,6 +334,10 @@ void PlayScreenMainUIController::StartRefreshBoostRoutine() {
   boostRoutine_ = StartRoutine(RefreshBoostRoutine());
 }
 
+void PlayScreenMainUIController::RefreshEquipedCharacter() {
+  if (PSGameManager* manager = PSGameManager::Instance()) manager->RefreshEquipedCharacter();
+}
+
 void PlayScreenMainUIController::StartRefreshStoneBadgeRoutine() {
   StopRoutine(stoneBadgeRoutine_);
   stoneBadgeRoutine_ = StartRoutine(RefreshStoneBadgeRoutine());

@@ -98,6 +98,8 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   void ShowMissionCompletedNotice();
   // The new-packages badge: the stone shop has an offer not looked at, after the tutorial.
   void RefreshBagStoneIndicator() override;
+  // The manager's rider on the claw.
+  void RefreshEquipedCharacter() override;
   // Stop the routine if it runs and start it anew.
   void StartRefreshBoostRoutine();
   void StartRefreshStoneBadgeRoutine();

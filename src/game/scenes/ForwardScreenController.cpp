@@ -20,10 +20,7 @@ void ForwardScreenController::OnNextClicked() {
   if (leaving_ || nextScene.empty()) return;  // one load per screen
   leaving_ = true;
   engine().Service<SoundManager>().Play("buttonClick");
-  DataManager& data = DataManager::Instance();
-  if (characterIndexOnLeave && data.characterData && data.characterData->unlockedCharacter.vector().empty())
-    data.characterData->InitCharacterAtIndex(*characterIndexOnLeave);
-  if (stageOnLeave) data.tutorialStage = *stageOnLeave;
+  if (stageOnLeave) DataManager::Instance().tutorialStage = *stageOnLeave;
   Log::Info("{}: on to {}", engine().scenes().activeSceneName(), nextScene);
   SceneLoader::LoadLevel(engine(), nextScene);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A screen with one way on: a picture, a few words and a button that moves the player's
-// tutorial stage along (when asked) and loads the next scene. The onboarding and the menu
-// use it until their full screens are built.
+// tutorial stage along (when asked) and loads the next scene. The menu uses it until its full
+// screen is built.
 #include <optional>
 #include <string>
 
@@ -17,9 +17,6 @@ class ForwardScreenController : public Component, public LayoutBound {
  public:
   std::string nextScene;
   std::optional<TutorialStage> stageOnLeave;
-  // The catalog character given to a player who has none yet (the story's stand-in for the
-  // character choice).
-  std::optional<int> characterIndexOnLeave;
 
   void BindWidgets(WidgetBinder& binder) override;
   void Awake() override;

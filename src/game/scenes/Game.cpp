@@ -7,10 +7,20 @@
 #include "engine/ui/Layouts.h"
 #include "game/core/CorePorts.h"
 #include "game/scenes/ForwardScreenController.h"
+#include "game/scenes/OnboardingScenes.h"
 #include "game/scenes/StartupScenes.h"
 #include "game/data/DataManager.h"
 #include "game/scenes/DataManagerPort.h"
 #include "game/scenes/PlayScreenScene.h"
+#include "game/tutorial/CharacterSkyDiveScreenController.h"
+#include "game/tutorial/SelectCharacterController.h"
+#include "game/tutorial/StoryPanelController.h"
+#include "game/tutorial/StoryScreenController.h"
+#include "game/ui/DetailPanelController.h"
+#include "game/ui/Panel1Controller.h"
+#include "game/ui/Panel2Controller.h"
+#include "game/ui/Panel3Controller.h"
+#include "game/ui/PanelNavigationController.h"
 #include "platform/PlatformServices.h"
 
 namespace fz {
@@ -33,11 +43,22 @@ void Game::Install(Engine& engine, const Paths& paths, const TimeSource* stopwat
 
 void Game::RegisterUiControllers(Layouts& layouts) {
   layouts.RegisterController<ForwardScreenController>("ForwardScreenController");
+  layouts.RegisterController<PanelNavigationController>("PanelNavigationController");
+  layouts.RegisterController<Panel1Controller>("Panel1Controller");
+  layouts.RegisterController<Panel2Controller>("Panel2Controller");
+  layouts.RegisterController<Panel3Controller>("Panel3Controller");
+  layouts.RegisterController<DetailPanelController>("DetailPanelController");
+  layouts.RegisterController<PanelController>("PanelController");
+  layouts.RegisterController<StoryScreenController>("StoryScreenController");
+  layouts.RegisterController<SelectCharacterController>("SelectCharacterController");
+  layouts.RegisterController<StoryPanelController>("StoryPanelController");
+  layouts.RegisterController<CharacterSkyDiveScreenController>("CharacterSkyDiveScreenController");
 }
 
 void Game::RegisterScenes(Engine& engine, const std::string& assetDir) {
   RegisterUiControllers(engine.Service<Layouts>());
   StartupScenes::Register(engine, assetDir);
+  OnboardingScenes::Register(engine);
   auto& scenes = engine.scenes();
   // The whole play screen: the machine with the HUD, slots and reward effects.
   if (!scenes.Has(PlayScreenScene::kName)) PlayScreenScene::Register(engine);

@@ -8,6 +8,7 @@
 #include "engine/ui/Layouts.h"
 #include "game/creatures/FuzzletInGameController.h"
 #include "game/scenes/PlayScreenCreatures.h"
+#include "game/scenes/PlayScreenEconomy.h"
 #include "game/battle/PlayScreenBattle.h"
 #include "game/creatures/UnlockFuzzletButtonController.h"
 #include "game/economy/PopupMissionController.h"
@@ -112,6 +113,7 @@ void PlayScreenScene::Build(Scene& scene) {
     Log::Error("play screen: {}", mask.error);
   }
   PlayScreenCreatures::Install(*gm);
+  PlayScreenEconomy::Install(*gm);
   PlayScreenBattle::Install(*gm);
   if (PlayScreenMainUIController* hud = gm->uiController.get()) WireDailyPopups(layouts, *hud);
 }

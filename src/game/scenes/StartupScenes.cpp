@@ -34,8 +34,7 @@ void BuildLayout(Engine& engine, const char* layout, Transform* parent = nullptr
   if (auto r = engine.Service<Layouts>().Build(layout, parent); !r) Log::Error("layout {}: {}", layout, r.error);
 }
 
-void BuildForward(Scene& scene, const char* layout, const char* next, std::optional<TutorialStage> stage,
-                  std::optional<int> characterIndex = std::nullopt) {
+void BuildForward(Scene& scene, const char* layout, const char* next, std::optional<TutorialStage> stage) {
   AddCamera(scene);
   Layouts::Result r = scene.engine().Service<Layouts>().Build(layout);
   if (!r) {
@@ -45,7 +44,6 @@ void BuildForward(Scene& scene, const char* layout, const char* next, std::optio
   auto* c = r.root->GetComponent<ForwardScreenController>();
   c->nextScene = next;
   c->stageOnLeave = stage;
-  c->characterIndexOnLeave = characterIndex;
 }
 
 void BuildSceneLoader(GameObject& obj) {
@@ -87,12 +85,6 @@ void StartupScenes::BuildSplash(Scene& scene, const std::string& assetDir) {
 void StartupScenes::Register(Engine& engine, const std::string& assetDir) {
   auto& scenes = engine.scenes();
   scenes.Register(Constants::kSplashScene, [assetDir](Scene& s) { BuildSplash(s, assetDir); });
-  scenes.Register(Constants::kStoryScreen, [](Scene& s) {
-    BuildForward(s, "story_screen", Constants::kCharacterSkyDive, TutorialStage::FlyToRabbitIsland, 0);
-  });
-  scenes.Register(Constants::kCharacterSkyDive, [](Scene& s) {
-    BuildForward(s, "skydive_screen", Constants::kGamePlayScene, TutorialStage::Grab1stEgg);
-  });
   scenes.Register(Constants::kMainMenuScene, [](Scene& s) {
     BuildForward(s, "menu_screen", Constants::kGamePlayScene, std::nullopt);
   });

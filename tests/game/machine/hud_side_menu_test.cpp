@@ -97,7 +97,8 @@ TEST(HudSideMenuTest, FeatureButtonsStayHiddenUntilWiredAndMenuButtonsOnlyShowUn
   rig.Open();
   PlayScreenMainUIController& hud = *rig.hud;
   // The screen wires the features built so far; take them off to see the bare menu.
-  for (Popup p : {Popup::Reset, Popup::Mission, Popup::Spinner, Popup::FuzzletBag, Popup::Gallery, Popup::Boost})
+  for (Popup p : {Popup::Reset, Popup::Mission, Popup::Spinner, Popup::FuzzletBag, Popup::Gallery, Popup::StoneShop,
+                  Popup::Character, Popup::ShopGold, Popup::Boost})
     EXPECT_TRUE(hud.HasPopupOpener(p)) << hud.ButtonName(p);
   for (Popup p : AllPopups()) hud.SetPopupOpener(p, nullptr);
   for (Popup p : AllPopups()) EXPECT_FALSE(hud.ButtonOf(p)->gameObject().activeSelf()) << hud.ButtonName(p);

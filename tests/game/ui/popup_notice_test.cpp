@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -118,6 +119,25 @@ TEST_F(NoticeTest, TheBackKeyActsAsDoneOrCancelUnlessThereIsOnClose) {
     EXPECT_EQ(backKeys(), 0u);
     BackKey();  // nothing left to close
     EXPECT_EQ(calls.size(), 1u);
+  }
+}
+
+// Enter is the keyboard's way to the dialog's default: Done for a message, OK for a question.
+TEST_F(NoticeTest, EnterPressesDoneOrOk) {
+  const std::pair<void (*)(NoticeRig&), const char*> cases[] = {
+      {[](NoticeRig& r) { r.Message(); }, "submit"},
+      {[](NoticeRig& r) { r.Dialog(); }, "submit"},
+  };
+  for (const auto& [show, call] : cases) {
+    calls.clear();
+    show(*this);
+    Seconds(0.5);
+    engine.Service<Input>().InjectKey(Key::Enter, true);
+    Frames(1);
+    engine.Service<Input>().InjectKey(Key::Enter, false);
+    Seconds(0.5);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(calls, (std::vector<std::string>{call}));
   }
 }
 
