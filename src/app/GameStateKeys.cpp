@@ -18,6 +18,7 @@
 #include "game/machine/GamePlayMode.h"
 #include "game/machine/MachineState.h"
 #include "game/machine/PSGameManager.h"
+#include "game/menu/MenuState.h"
 #include "game/services/AdsState.h"
 #include "game/core/MessageBus.h"
 #include "game/core/SceneLoader.h"
@@ -184,6 +185,7 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("prizes", [] { return MachineState::Prizes(); });
   dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });
   dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
+  dump.Add("menu", [] { return MenuState::Describe(); });
 }
 
 }  // namespace fz

@@ -100,8 +100,10 @@ std::vector<std::string> ContractNames() {
       "ui/stone_plus", "ui/stone_cell", "fx/evolve_glow", "fx/evolve_burst", "icon/spinner", "icon/missions", "icon/shop",
       "icon/stone_bag", "icon/creature_bag", "icon/gallery", "icon/characters", "icon/settings", "icon/boosts",
       "icon/reset", "icon/gold", "icon/diamond", "icon/video", "icon/lock", "icon/back", "icon/menu", "icon/sound",
-      "icon/music", "splash/logo", "story/page1", "story/page2", "story/page3", "story/page4", "bg/sky",
-      "bg/island", "bg/island_ground", "bg/menu", "app/icon48", "app/icon256", "daily/wheel", "daily/wheel_divider",
+      "icon/music", "icon/bell", "icon/chat", "icon/credits", "icon/community", "icon/rate", "icon/more_games",
+      "splash/logo", "story/page1", "story/page2", "story/page3", "story/page4", "bg/sky",
+      "bg/island", "bg/island_ground", "bg/island_tree", "bg/island_bush", "bg/menu", "app/icon48", "app/icon256",
+      "daily/wheel", "daily/wheel_divider",
       "daily/wheel_cell", "daily/wheel_light", "daily/wheel_pointer", "daily/wheel_hub", "daily/mission_row",
       "daily/mission_row_special", "daily/done", "bg/cloud1", "bg/cloud2", "bg/cloud3", "fx/puff",
       "ui/choice", "ui/choice_selected"};

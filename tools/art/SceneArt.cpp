@@ -151,6 +151,65 @@ void Ground(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
+// A fluffy round tree for the island, standing on the bottom of its picture.
+void Tree(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, w * 0.42, h * 0.98);
+  cairo_curve_to(cr, w * 0.45, h * 0.8, w * 0.44, h * 0.62, w * 0.47, h * 0.5);
+  cairo_line_to(cr, w * 0.55, h * 0.5);
+  cairo_curve_to(cr, w * 0.56, h * 0.62, w * 0.56, h * 0.8, w * 0.6, h * 0.98);
+  cairo_close_path(cr);
+  VerticalFill(cr, Color::Hex(0xB07A4A), Color::Hex(0x8A5A35), h * 0.5, h);
+  Outline(cr, Color::Hex(0x6B4226), 6);
+  const double blobs[][3] = {{0.5, 0.3, 0.3}, {0.28, 0.42, 0.22}, {0.72, 0.42, 0.22}, {0.5, 0.5, 0.24}};
+  cairo_new_path(cr);
+  for (const auto& b : blobs) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w * b[0], h * b[1], w * b[2], 0, 2 * M_PI);
+  }
+  Polygon crown = TakePath(cr, 3);
+  AddPolygon(cr, Fuzz(crown, w * 0.015, w * 0.06, 3));
+  VerticalFill(cr, Color::Hex(0x8CE99A), Color::Hex(0x37B24D), 0, h * 0.7);
+  Outline(cr, Color::Hex(0x2B8A3E), 7);
+  cairo_new_path(cr);
+  const double fruit[][2] = {{0.34, 0.36}, {0.62, 0.26}, {0.7, 0.5}, {0.42, 0.55}, {0.52, 0.14}};
+  for (const auto& f : fruit) {
+    cairo_arc(cr, w * f[0], h * f[1], w * 0.035, 0, 2 * M_PI);
+    SetColor(cr, Color::Hex(0xFF6FAE));
+    cairo_fill(cr);
+  }
+  Gloss(cr, w * 0.42, h * 0.2, w * 0.12, 0.35);
+}
+
+// A low flowering bush.
+void Bush(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  const double blobs[][3] = {{0.25, 0.62, 0.22}, {0.5, 0.5, 0.3}, {0.75, 0.62, 0.22}};
+  for (const auto& b : blobs) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w * b[0], h * b[1], w * b[2], 0, 2 * M_PI);
+  }
+  cairo_new_sub_path(cr);
+  RoundRect(cr, w * 0.06, h * 0.6, w * 0.88, h * 0.36, h * 0.16);
+  Polygon p = TakePath(cr, 3);
+  AddPolygon(cr, Fuzz(p, w * 0.01, w * 0.05, 7));
+  VerticalFill(cr, Color::Hex(0x69DB7C), Color::Hex(0x2F9E44), 0, h);
+  Outline(cr, Color::Hex(0x2B8A3E), 6);
+  cairo_new_path(cr);
+  const double flowers[][2] = {{0.3, 0.5}, {0.55, 0.34}, {0.72, 0.58}, {0.45, 0.7}};
+  for (int i = 0; i < 4; ++i) {
+    const double x = w * flowers[i][0], y = h * flowers[i][1];
+    for (int k = 0; k < 5; ++k) {
+      cairo_arc(cr, x + std::cos(k * 1.256) * 7, y + std::sin(k * 1.256) * 7, 5.5, 0, 2 * M_PI);
+      SetColor(cr, i % 2 ? pal::kWhite : Color::Hex(0xFFD43B));
+      cairo_fill(cr);
+    }
+    cairo_arc(cr, x, y, 4.5, 0, 2 * M_PI);
+    SetColor(cr, i % 2 ? pal::kStar : pal::kPrimary);
+    cairo_fill(cr);
+  }
+}
+
 void Logo(cairo_t* cr, double w, double h, const Creatures& firsts) {
   Critter(cr, firsts, 0, w * 0.82, h * 0.32, h * 0.55);
   cairo_new_path(cr);
@@ -296,6 +355,8 @@ void SceneArt::Add(SpriteList& list, const std::vector<CreatureSpec>& creatures)
     list.Add("bg/cloud" + std::to_string(i + 1), w, h, [i, w, h](cairo_t* cr) { CloudSprite(cr, w, h, i); });
   }
   list.Add("fx/puff", 320, 140, [](cairo_t* cr) { Puff(cr, 320, 140); });
+  list.Add("bg/island_tree", 300, 420, [](cairo_t* cr) { Tree(cr, 300, 420); }).pivotY = 0.03;
+  list.Add("bg/island_bush", 220, 130, [](cairo_t* cr) { Bush(cr, 220, 130); }).pivotY = 0.08;
   list.Add("bg/menu", 1080, 1920, [](cairo_t* cr) { MenuBackground(cr, 1080, 1920); });
   list.Add("app/icon48", 48, 48, [firsts](cairo_t* cr) { AppIcon(cr, 48, firsts); }).pad = 1;
   list.Add("app/icon256", 256, 256, [firsts](cairo_t* cr) { AppIcon(cr, 256, firsts); });

@@ -1,7 +1,6 @@
 #pragma once
-// The scenes of start-up: the splash scene, which makes the long-lived objects (catalog,
-// application manager, scene loader, back key) and routes by tutorial stage, and the plain
-// one-button screen that stands for the menu until its full screen exists.
+// The scene of start-up: the splash scene, which makes the long-lived objects (catalog,
+// application manager, scene loader, back key) and routes by tutorial stage.
 #include <string>
 
 namespace fz {
