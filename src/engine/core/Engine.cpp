@@ -71,7 +71,7 @@ void Engine::Tick() {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c && !c->noUpdate_ && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
   RunHooks(FramePhase::AfterUpdate);
   routines_.SetClock(time_.time_, time_.realtime_, time_.frameCount_);
@@ -79,7 +79,7 @@ void Engine::Tick() {
   n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    if (c && !c->noLateUpdate_ && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
   RunHooks(FramePhase::Late);
   RunHooks(FramePhase::Render);
@@ -97,7 +97,7 @@ void Engine::FixedSteps() {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+      if (c && !c->noFixedUpdate_ && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     if (Scene* s = scenes_->activeScene()) s->FixedStepSystems(time_.fixedDeltaTime_);
     scenes_->survivors().FixedStepSystems(time_.fixedDeltaTime_);
