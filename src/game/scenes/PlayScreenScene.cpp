@@ -21,6 +21,8 @@
 #include "game/machine/PopupResetMachine.h"
 #include "game/machine/RewardEffects.h"
 #include "game/menu/PopupSettingController.h"
+#include "game/tutorial/ForceClickController.h"
+#include "game/tutorial/GamePlayTutorialController.h"
 
 namespace fz {
 
@@ -127,6 +129,12 @@ void PlayScreenScene::Build(Scene& scene) {
         h->onClosed = std::move(onClosed);
       });
     }
+  }
+  // The tutorial last: it points at everything built above.
+  auto* guide = BuildLayout<ForceClickController>(layouts, ForceClickController::kLayout, nullptr);
+  if (auto* tutorial = BuildLayout<GamePlayTutorialController>(layouts, GamePlayTutorialController::kLayout, nullptr)) {
+    tutorial->forceClickController = guide;
+    tutorial->hud = gm->uiController;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "game/core/SplashScreenController.h"
 #include "game/data/GameInformation.h"
 #include "game/services/VideoAdsManager.h"
+#include "game/tutorial/BlockInteractionMaskController.h"
 #include "game/ui/PopupNoticeController.h"
 #include "game/ui/SharedPopups.h"
 
@@ -59,6 +60,12 @@ void StartupScenes::BuildSplash(Scene& scene, const std::string& assetDir) {
       Prefab{"PressBackKeyController", [](GameObject& o) { o.AddComponent<PressBackKeyController>(); }},
       Prefab{"ApplicationManager", [](GameObject& o) { o.AddComponent<ApplicationManager>(); }},
       Prefab{"VideoAdsManager", [](GameObject& o) { o.AddComponent<VideoAdsManager>(); }},
+      Prefab{"BlockInteractionMask",
+             [](GameObject& o) {
+               if (auto r = o.engine().Service<Layouts>().Build(BlockInteractionMaskController::kLayout, &o.transform()); !r)
+                 Log::Error("layout {}: {}", BlockInteractionMaskController::kLayout, r.error);
+               o.AddComponent<BlockInteractionMaskController>();
+             }},
       Prefab{"SharedPopups",
              [](GameObject& o) {
                std::string error;
