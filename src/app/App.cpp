@@ -11,6 +11,7 @@
 
 #include "app/AppHost.h"
 #include "app/AppSession.h"
+#include "app/CatalogOverride.h"
 #include "app/GameStateKeys.h"
 #include "app/ManPage.h"
 #include "app/UiDemoScene.h"
@@ -130,6 +131,15 @@ int App::Run(const Options& given) {
                                    Paths::kAssetMarker, where));
     return 1;
   }
+  // A designer's catalog values are checked whole before anything starts.
+  CatalogOverride::Values catalogValues;
+  if (o.catalogOverride) {
+    std::string why;
+    if (!CatalogOverride::Check(*o.catalogOverride, paths.assetDir, &catalogValues, &why)) {
+      Log::Print(stderr, fmt::format("fuzzlet: {}\n", why));
+      return 2;
+    }
+  }
   std::string failed;
   if (!paths.Create(&failed)) {
     Log::Print(stderr, fmt::format("fuzzlet: cannot create the directory {}\n", failed));
@@ -170,6 +180,7 @@ int App::Run(const Options& given) {
   PlatformServices& platform =
       window ? PlatformServices::InstallDesktop(engine, paths) : PlatformServices::InstallHeadless(engine, paths);
   if (window && fixedFrames) platform.PinClock();
+  if (o.clock) platform.manualClock()->Set(*DateTime::Parse(*o.clock));
   std::vector<ManualClock*> scriptClocks;
   if (platform.manualClock()) scriptClocks.push_back(platform.manualClock());
   AppHost host(engine, scriptClocks);
@@ -257,6 +268,13 @@ int App::Run(const Options& given) {
     return 2;
   }
   engine.scenes().LoadSceneNow(first);
+  for (const auto& [key, value] : catalogValues) {
+    std::string why;
+    if (!host.SetCatalog(key, value, &why)) {
+      Log::Print(stderr, fmt::format("fuzzlet: catalog override {}: '{}': {}\n", *o.catalogOverride, key, why));
+      return 2;
+    }
+  }
 
   int code = 0;
   if (o.script) {
