@@ -1,0 +1,104 @@
+#include "Simulation.h"
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "ChildProcess.h"
+#include "PlayerTimeline.h"
+#include "SessionPlan.h"
+
+namespace balance {
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string Minutes(double m) {
+  std::ostringstream s;
+  s << m;
+  return s.str();
+}
+}  // namespace
+
+std::vector<std::string> Simulation::SessionArgs(const SimulationSpec& spec, const std::string& dataDir,
+                                                 const std::string& timeline, const std::string& clock,
+                                                 unsigned long long seed) {
+  std::vector<std::string> a = {spec.game,   "--headless", "--quiet",     "--seed",        std::to_string(seed),
+                                "--data-dir", dataDir,     "--clock",     clock,           "--bot",
+                                "--bot-minutes", Minutes(spec.sessionMinutes), "--bot-log", timeline};
+  if (!spec.catalogOverride.empty()) {
+    a.push_back("--catalog-override");
+    a.push_back(spec.catalogOverride);
+  }
+  return a;
+}
+
+PlayerRecord Simulation::RunPlayer(const SimulationSpec& spec, int player) {
+  PlayerRecord record;
+  record.player = player;
+  record.seed = SessionPlan::SessionSeed(spec.seed, player, 0);
+  PlayerTimeline timeline(record);
+  SessionPlan plan(spec.sessionsPerDay, spec.sessionMinutes);
+  char name[32];
+  std::snprintf(name, sizeof name, "player-%03d", player);
+  fs::path dir = fs::path(spec.workDir) / name;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    record.failure = "cannot make " + dir.string() + ": " + ec.message();
+    return record;
+  }
+  std::string log = (dir / "game-output.txt").string();
+  int64_t end = -SessionPlan::kLeastGap;
+  for (int day = 0, index = 0; day < spec.days; ++day)
+    for (int s = 0; s < spec.sessionsPerDay; ++s, ++index) {
+      int64_t start = plan.Start(day, s, end);
+      char file[48];
+      std::snprintf(file, sizeof file, "day%02d-session%02d.jsonl", day + 1, s + 1);
+      std::string timelineFile = (dir / file).string();
+      std::string why;
+      int code = ChildProcess::Run(SessionArgs(spec, (dir / "data").string(), timelineFile, SessionPlan::ClockText(start),
+                                               SessionPlan::SessionSeed(spec.seed, player, index)),
+                                   log, &why);
+      std::ifstream in(timelineFile, std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      std::string bad;
+      bool read = timeline.AddSession(text.str(), day, s, spec.sessionMinutes, &bad);
+      if (code != 0 || !read) {
+        record.failure = "day " + std::to_string(day + 1) + " session " + std::to_string(s + 1) + ": " +
+                         (code != 0 ? (why.empty() ? "the game exited with " + std::to_string(code) : why)
+                                    : file + std::string(" ") + bad) +
+                         " (see " + log + ")";
+        return record;
+      }
+      end = start + static_cast<int64_t>(spec.sessionMinutes * 60 + timeline.lastSkippedSeconds());
+    }
+  return record;
+}
+
+std::vector<PlayerRecord> Simulation::Run(const SimulationSpec& spec,
+                                          const std::function<void(const PlayerRecord&, int done)>& progress) {
+  std::vector<PlayerRecord> records(static_cast<size_t>(spec.players));
+  std::atomic<int> next{0};
+  std::mutex report;
+  int done = 0;
+  auto worker = [&] {
+    for (int i; (i = next++) < spec.players;) {
+      records[static_cast<size_t>(i)] = RunPlayer(spec, i + 1);
+      std::lock_guard<std::mutex> lock(report);
+      ++done;
+      if (progress) progress(records[static_cast<size_t>(i)], done);
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < std::min(spec.jobs, spec.players); ++t) threads.emplace_back(worker);
+  for (auto& t : threads) t.join();
+  return records;
+}
+
+}  // namespace balance
