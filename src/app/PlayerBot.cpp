@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/BotTable.h"
@@ -145,7 +146,9 @@ void PlayerBot::Spent(const BotView& view) {
 
 void PlayerBot::WaitForChange(double seconds) {
   nlohmann::json before = Signature(host_);
-  long long until = hands_.frames() + static_cast<long long>(seconds * 60);
+  // Rounded, and at least a frame: a wait a rounding error short of a frame must still
+  // let the game move on.
+  long long until = hands_.frames() + std::max<long long>(1, std::llround(seconds * 60));
   while (hands_.frames() < until && !hands_.quit()) {
     hands_.Frames(6);
     if (Signature(host_) != before) return;

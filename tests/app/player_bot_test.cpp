@@ -201,5 +201,44 @@ TEST_F(BotOnAFixture, AKnownPopupIsAnsweredOnceItHasSettledAndNotWhileItHides) {
   EXPECT_TRUE(Keys(Key::Escape).empty());
 }
 
+// Regression: the wait for a popup to settle was cut to whole frames by truncation, so a
+// remainder a rounding error short of one frame became no frame at all and the bot looked
+// at the same frame forever (a session that never ended).
+TEST_F(BotOnAFixture, APopupSettlingAnyFrameAfterTheStartNeverStallsTheBot) {
+  state["claw"] = {{"ready", false}};  // the machine is busy: only the popup is answered
+  state["objects"] = {Object("PopupTip", {0, 0, 1080, 1920}), Object("PopupTip/Window/btnOkay", {440, 1200, 200, 80})};
+  long long appearAt = 0, lookedFrame = -1;
+  int looks = 0;
+  bool stalled = false;
+  engine.AddHook(FramePhase::FrameStart, [&] {
+    // With a change the bot's quick looks notice, so it looks again at once.
+    if (engine.time().frameCount() == appearAt) {
+      state["popupDetails"] = {{"open", {"PopupTip"}}, {"PopupTip", Popup("PopupTip")}};
+      state["backKeys"] = 1;
+    }
+  });
+  // Many looks with no frame between them is the stall: it ends the run instead of hanging.
+  host.dump().Add("guide", [&] {
+    long long f = engine.time().frameCount();
+    looks = f == lookedFrame ? looks + 1 : 0;
+    lookedFrame = f;
+    if (looks > 1000) {
+      stalled = true;
+      engine.RequestQuit();
+    }
+    return json::object();
+  });
+  for (long long delay = 1; delay <= 40 && !stalled; ++delay) {
+    state["popupDetails"] = {{"open", json::array()}};
+    state["backKeys"] = 0;
+    events.clear();
+    appearAt = engine.time().frameCount() + delay;
+    PlayerBot bot(host);
+    bot.Run(5);
+    EXPECT_FALSE(stalled) << "the popup came " << delay << " frames in";
+    EXPECT_FALSE(events.empty()) << "the popup that came " << delay << " frames in was never answered";
+  }
+}
+
 }  // namespace
 }  // namespace fz

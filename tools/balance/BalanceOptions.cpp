@@ -41,10 +41,11 @@ Plays seeded bot players headless over several in-game days and writes what they
   --label TEXT          the run's name in pictures (default: shipped, or the override's keys)
   --game FILE           the game binary (default: the one built beside this tool)
   --check-promises      exit 1 when the catalog breaks a promise (first evolution within 15
-                        minutes for most players, the second slot on the first day)
+                        minutes for most players, the second slot on the first day for most)
   --keep-work           keep the players' data folders and session logs (DIR/work)
   --compare DIR_A DIR_B  draw two runs side by side: compare.png and compare.txt in --out
                         (default DIR_B)
+  --draw DIR            write DIR's balance.png and summary.txt again from its files
   --help                print this and exit
 )";
 }
@@ -99,10 +100,14 @@ std::optional<BalanceOptions> BalanceOptionsParser::Parse(const std::vector<std:
       std::string b;
       if (!value(&v) || !value(&b)) return fail("--compare needs two run folders, DIR_A DIR_B");
       o.compare = std::make_pair(v, b);
+    } else if (a == "--draw") {
+      if (!value(&v) || v.empty()) return fail("--draw needs a run's folder");
+      o.draw = v;
     } else if (a == "--check-promises") o.checkPromises = true;
     else if (a == "--keep-work") o.keepWork = true;
     else return fail("unknown option '" + a + "' (--help lists them)");
   }
+  if (o.compare && !o.draw.empty()) return fail("--compare and --draw each draw: choose one");
   if (o.compare && !o.catalogOverride.empty()) return fail("--compare draws two finished runs: it takes no --catalog-override");
   if (!SessionPlan::Fits(o.sessionsPerDay, o.sessionMinutes))
     return fail(std::to_string(o.sessionsPerDay) + " sessions of " + std::to_string(static_cast<int>(o.sessionMinutes)) +

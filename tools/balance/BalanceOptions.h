@@ -20,6 +20,7 @@ struct BalanceOptions {
   std::string catalogOverride;
   std::string label;
   std::optional<std::pair<std::string, std::string>> compare;
+  std::string draw;  // a run's folder to draw again from its files
   bool checkPromises = false;  // exit 1 when the catalog breaks a promise
   bool keepWork = false;       // keep the players' data folders and session logs
   bool help = false;

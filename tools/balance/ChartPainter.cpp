@@ -20,7 +20,7 @@ void ChartPainter::Sky(double w, double h) {
 namespace {
 void RoundedPath(cairo_t* cr, const Box& b, double r) {
   r = std::min(r, std::min(b.w, b.h) / 2);
-  cairo_new_sub_path(cr);
+  cairo_new_path(cr);
   cairo_arc(cr, b.x + b.w - r, b.y + r, r, -M_PI / 2, 0);
   cairo_arc(cr, b.x + b.w - r, b.y + b.h - r, r, 0, M_PI / 2);
   cairo_arc(cr, b.x + r, b.y + b.h - r, r, M_PI / 2, M_PI);
@@ -58,6 +58,7 @@ double ChartPainter::Text(const std::string& text, double x, double y, double si
   cairo_move_to(cr_, left, y);
   SetColor(c);
   cairo_show_text(cr_, text.c_str());
+  cairo_new_path(cr_);  // else the next shape would start with a line from the text's end
   return e.x_advance;
 }
 
@@ -76,6 +77,7 @@ void ChartPainter::Line(double x0, double y0, double x1, double y1, const art::C
 }
 
 void ChartPainter::Dot(double x, double y, double r, const art::Color& fill, const art::Color& rim) {
+  cairo_new_path(cr_);
   cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
   SetColor(fill);
   cairo_fill_preserve(cr_);

@@ -6,13 +6,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <cstring>
 
 extern char** environ;
 
 namespace balance {
 
-int ChildProcess::Run(const std::vector<std::string>& argv, const std::string& outputFile, std::string* error) {
+int ChildProcess::Run(const std::vector<std::string>& argv, const std::string& outputFile, std::string* error,
+                      double limitSeconds) {
   if (argv.empty()) {
     if (error) *error = "nothing to run";
     return -1;
@@ -33,11 +37,28 @@ int ChildProcess::Run(const std::vector<std::string>& argv, const std::string& o
     return -1;
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) {
+  auto start = std::chrono::steady_clock::now();
+  bool stopped = false;
+  for (;;) {
+    pid_t done = waitpid(pid, &status, limitSeconds > 0 ? WNOHANG : 0);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) {
       if (error) *error = "lost the child " + argv[0] + ": " + std::strerror(errno);
       return -1;
     }
+    if (done == 0) {
+      if (!stopped && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > limitSeconds) {
+        kill(pid, SIGKILL);
+        stopped = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  if (stopped) {
+    if (error) *error = argv[0] + " stopped answering: still running after " + std::to_string(static_cast<int>(limitSeconds)) +
+                        " s, so it was ended";
+    return -1;
+  }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (error) *error = argv[0] + " ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
   return -1;

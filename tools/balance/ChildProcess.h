@@ -9,8 +9,10 @@ namespace balance {
 class ChildProcess {
  public:
   // The exit code; -1 with the reason when it could not start or did not exit by itself
-  // (a signal is named).
-  static int Run(const std::vector<std::string>& argv, const std::string& outputFile, std::string* error);
+  // (a signal is named). A child still running after `limitSeconds` of wall time (0: no
+  // limit) is stopped: a game that stopped answering must not hold up a whole run.
+  static int Run(const std::vector<std::string>& argv, const std::string& outputFile, std::string* error,
+                 double limitSeconds = 0);
 };
 
 }  // namespace balance

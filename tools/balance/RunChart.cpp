@@ -179,9 +179,9 @@ void PromisePanel(ChartPainter& p, const Box& b, const RunSummary& s) {
     bool kept;
   };
   char first[96], second[96];
-  std::snprintf(first, sizeof first, "first evolution within 15 min: %d/%d", s.firstEvolutionInTime, n);
-  std::snprintf(second, sizeof second, "second slot on day 1: %d/%d", s.milestones[1].reachedOnFirstDay, n);
-  Line lines[] = {{first, s.firstEvolutionInTime * 2 > n}, {second, s.milestones[1].reachedOnFirstDay == n}};
+  std::snprintf(first, sizeof first, "first evolution in 15 min for most: %d/%d", s.firstEvolutionInTime, n);
+  std::snprintf(second, sizeof second, "second slot on day 1 for most: %d/%d", s.milestones[1].reachedOnFirstDay, n);
+  Line lines[] = {{first, RunSummary::Most(s.firstEvolutionInTime, n)}, {second, RunSummary::Most(s.milestones[1].reachedOnFirstDay, n)}};
   double y = b.y + 80;
   for (const Line& l : lines) {
     p.Dot(b.x + 36, y - 6, 10, l.kept ? Color::Hex(0x51CF66) : pal::kClose, pal::kWhite);

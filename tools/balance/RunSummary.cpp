@@ -98,9 +98,8 @@ RunSummary RunSummary::Of(const RunInfo& info, const std::vector<PlayerRecord>& 
 
 bool RunSummary::PromisesKept() const {
   int players = milestones[1].players;
-  // "Most": more than half.
-  return players > 0 && failedPlayers == 0 && firstEvolutionInTime * 2 > players &&
-         milestones[1].reachedOnFirstDay == players;
+  return players > 0 && failedPlayers == 0 && Most(firstEvolutionInTime, players) &&
+         Most(milestones[1].reachedOnFirstDay, players);
 }
 
 }  // namespace balance

@@ -62,10 +62,12 @@ class RunSummary {
   // Mean spent per player, by where, most first.
   std::vector<std::pair<std::string, double>> goldSpent, diamondsSpent;
   int failedPlayers = 0;
-  // The promises: most players evolve within the first 15 minutes; the second slot comes
-  // on the first day.
+  // The promises: most players evolve within the first 15 minutes of play, and most have
+  // their second slot on the first day.
   int firstEvolutionInTime = 0;
   bool PromisesKept() const;
+  // More than half.
+  static bool Most(int count, int players) { return count * 2 > players; }
 };
 
 }  // namespace balance

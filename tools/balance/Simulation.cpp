@@ -24,6 +24,12 @@ std::string Minutes(double m) {
 }
 }  // namespace
 
+double Simulation::LimitSeconds(const SimulationSpec& spec) {
+  // The bot plays a hundred times faster than real time or more; a session still running
+  // after its own length in real time plus a minute is stuck.
+  return 60 + spec.sessionMinutes * 60;
+}
+
 std::vector<std::string> Simulation::SessionArgs(const SimulationSpec& spec, const std::string& dataDir,
                                                  const std::string& timeline, const std::string& clock,
                                                  unsigned long long seed) {
@@ -63,7 +69,7 @@ PlayerRecord Simulation::RunPlayer(const SimulationSpec& spec, int player) {
       std::string why;
       int code = ChildProcess::Run(SessionArgs(spec, (dir / "data").string(), timelineFile, SessionPlan::ClockText(start),
                                                SessionPlan::SessionSeed(spec.seed, player, index)),
-                                   log, &why);
+                                   log, &why, LimitSeconds(spec));
       std::ifstream in(timelineFile, std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();

@@ -31,6 +31,8 @@ class Simulation {
                                        const std::function<void(const PlayerRecord&, int done)>& progress = {});
   // One player's sessions, one after another.
   static PlayerRecord RunPlayer(const SimulationSpec& spec, int player);
+  // Wall seconds a session may take before it counts as stuck.
+  static double LimitSeconds(const SimulationSpec& spec);
   // The game's command line for one session.
   static std::vector<std::string> SessionArgs(const SimulationSpec& spec, const std::string& dataDir,
                                               const std::string& timeline, const std::string& clock,

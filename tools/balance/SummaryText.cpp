@@ -71,11 +71,11 @@ std::string SummaryText::Of(const RunSummary& s) {
   out += "gold spent a player: " + Spending(s.goldSpent) + "\n";
   out += "diamonds spent a player: " + Spending(s.diamondsSpent) + "\n\n";
   int n = s.milestones[1].players;
-  out += Format("promise: the first evolution within %.0f minutes for most players: %d/%d, %s\n",
+  out += Format("promise: most players evolve within %.0f minutes of play: %d/%d, %s\n",
                 RunSummary::kFirstEvolutionMinutes, s.firstEvolutionInTime, n,
-                s.firstEvolutionInTime * 2 > n ? "kept" : "BROKEN");
-  out += Format("promise: the second slot within the first day: %d/%d, %s\n", s.milestones[1].reachedOnFirstDay, n,
-                s.milestones[1].reachedOnFirstDay == n ? "kept" : "BROKEN");
+                RunSummary::Most(s.firstEvolutionInTime, n) ? "kept" : "BROKEN");
+  out += Format("promise: most players have the second slot on the first day: %d/%d, %s\n", s.milestones[1].reachedOnFirstDay, n,
+                RunSummary::Most(s.milestones[1].reachedOnFirstDay, n) ? "kept" : "BROKEN");
   return out;
 }
 

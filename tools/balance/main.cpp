@@ -60,6 +60,19 @@ int Compare(const BalanceOptions& o) {
   return 0;
 }
 
+int Draw(const BalanceOptions& o) {
+  RunInfo info;
+  std::vector<PlayerRecord> players;
+  std::string why;
+  if (!RunFiles::Read(o.draw, &info, &players, &why)) return Refuse(why);
+  RunSummary summary = RunSummary::Of(info, players);
+  std::string text = SummaryText::Of(summary);
+  if (!RunFiles::WriteText(o.draw + "/summary.txt", text, &why) || !RunChart::Draw(summary, o.draw + "/balance.png", &why))
+    return Refuse(why, 1);
+  std::cout << text << "\nwritten: " << o.draw << "/balance.png, " << o.draw << "/summary.txt\n";
+  return 0;
+}
+
 std::string DefaultGame() {
 #ifdef FZ_BALANCE_GAME
   return FZ_BALANCE_GAME;
@@ -79,6 +92,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.compare) return Compare(o);
+  if (!o.draw.empty()) return Draw(o);
 
   SimulationSpec spec;
   spec.game = o.game.empty() ? DefaultGame() : o.game;
