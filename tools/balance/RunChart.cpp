@@ -134,8 +134,9 @@ void MilestonePanel(ChartPainter& p, const Box& b, const RunSummary& s, double x
     p.Text(std::to_string(i + 1), b.x + 36, y + 5, 13, true, pal::kWhite, Align::Centre);
     p.Text(m.name, b.x + 56, y - 2, 18, true, pal::kText);
     char reached[64];
-    std::snprintf(reached, sizeof reached, "%d/%d players, median %s", m.reached, m.players,
-                  SummaryText::Minutes(m.p50).c_str());
+    std::string median = SummaryText::Minutes(m.p50);
+    std::snprintf(reached, sizeof reached, "%d/%d players, median %s%s", m.reached, m.players, median.c_str(),
+                  std::isfinite(m.p50) && m.p50 < 120 ? " min" : "");
     p.Text(reached, b.x + 56, y + 20, 14, false, pal::kText);
     if (!std::isfinite(m.p10)) {
       p.Text("not reached by most", plot.x + 8, y + 6, 15, false, pal::kClose);
@@ -199,8 +200,9 @@ void PromisePanel(ChartPainter& p, const Box& b, const RunSummary& s) {
 
 std::string Subtitle(const RunSummary& s) {
   char t[256];
-  std::snprintf(t, sizeof t, "%d players x %d days, %d sessions a day of %g min, seed %llu  ·  line: median, band: 10-90 %%",
-                s.info.players, s.info.days, s.info.sessionsPerDay, s.info.sessionMinutes, s.info.seed);
+  std::snprintf(t, sizeof t, "%d players x %d %s, %d sessions a day of %g min, seed %llu  ·  line: median, band: 10-90 %%",
+                s.info.players, s.info.days, s.info.days == 1 ? "day" : "days", s.info.sessionsPerDay, s.info.sessionMinutes,
+                s.info.seed);
   return t;
 }
 

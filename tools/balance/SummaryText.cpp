@@ -31,9 +31,10 @@ std::string EndOf(const Band& b) {
 std::string Header(const RunSummary& s) {
   const RunInfo& i = s.info;
   double playMinutes = i.days * i.sessionsPerDay * i.sessionMinutes;
-  std::string out = Format("Fuzzlet balance run \"%s\": %d players x %d days, %d sessions a day of %g game minutes "
+  std::string out = Format("Fuzzlet balance run \"%s\": %d players x %d %s, %d sessions a day of %g game minutes "
                            "(%.0f play minutes each), seed %llu\n",
-                           i.label.c_str(), i.players, i.days, i.sessionsPerDay, i.sessionMinutes, playMinutes, i.seed);
+                           i.label.c_str(), i.players, i.days, i.days == 1 ? "day" : "days", i.sessionsPerDay,
+                           i.sessionMinutes, playMinutes, i.seed);
   if (i.wallSeconds > 0)
     out += Format("played %d games at a time in %.1f wall minutes: %.1f player-days a wall minute\n", i.jobs,
                   i.wallSeconds / 60, i.players * i.days / (i.wallSeconds / 60));

@@ -1,4 +1,5 @@
 // fuzzlet_balance: many seeded bot players over many in-game days, written down and drawn.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -97,26 +98,21 @@ int main(int argc, char** argv) {
   SimulationSpec spec;
   spec.game = o.game.empty() ? DefaultGame() : o.game;
   if (access(spec.game.c_str(), X_OK) != 0) return Refuse("the game " + spec.game + " cannot be run: give its binary with --game");
-  // A folder of our own only: an old run's is written over, anything else is left alone.
-  std::error_code ec;
-  if (fs::exists(o.out, ec) && !fs::is_empty(o.out, ec) && !fs::exists(fs::path(o.out) / "run.json", ec))
-    return Refuse(o.out + " holds files that are not a run's: choose another --out");
-  fs::remove_all(fs::path(o.out) / "players", ec);
-  fs::remove_all(fs::path(o.out) / "work", ec);
-  fs::create_directories(fs::path(o.out) / "work", ec);
-  if (ec) return Refuse("cannot make the folder " + o.out + "/work: " + ec.message(), 1);
-  spec.workDir = fs::absolute(fs::path(o.out) / "work", ec).string();
-
   RunInfo info;
+  std::error_code ec;
   if (!o.catalogOverride.empty()) {
     spec.catalogOverride = fs::absolute(o.catalogOverride, ec).string();
     // The game checks the file once, before any player starts; its message names the key.
-    std::string check = spec.workDir + "/override-check.txt";
-    int code = ChildProcess::Run({spec.game, "--headless", "--quiet", "--frames", "1", "--data-dir", spec.workDir + "/check",
+    // It plays in a folder of its own, so a refused file leaves nothing behind.
+    std::string scratch = (fs::temp_directory_path(ec) / "fuzzlet-balance-XXXXXX").string();
+    if (!mkdtemp(scratch.data())) return Refuse("there is no temporary folder to check the catalog override in", 1);
+    std::string check = scratch + "/output.txt";
+    int code = ChildProcess::Run({spec.game, "--headless", "--quiet", "--frames", "1", "--data-dir", scratch + "/data",
                                   "--catalog-override", spec.catalogOverride},
-                                 check, &why);
+                                 check, &why, 120);
+    std::string said = ReadAll(check);
+    fs::remove_all(scratch, ec);
     if (code != 0) {
-      std::string said = ReadAll(check);
       std::string line;
       for (std::istringstream in(said); std::getline(in, line);)
         if (line.rfind("fuzzlet: ", 0) == 0) why = line.substr(9);
@@ -124,6 +120,14 @@ int main(int argc, char** argv) {
     }
     info.catalogOverride = ReadAll(spec.catalogOverride);
   }
+  // A folder of our own only: an old run's is written over, anything else is left alone.
+  if (fs::exists(o.out, ec) && !fs::is_empty(o.out, ec) && !fs::exists(fs::path(o.out) / "run.json", ec))
+    return Refuse(o.out + " holds files that are not a run's: choose another --out");
+  fs::remove_all(fs::path(o.out) / "players", ec);
+  fs::remove_all(fs::path(o.out) / "work", ec);
+  fs::create_directories(fs::path(o.out) / "work", ec);
+  if (ec) return Refuse("cannot make the folder " + o.out + "/work: " + ec.message(), 1);
+  spec.workDir = fs::absolute(fs::path(o.out) / "work", ec).string();
   spec.players = o.players;
   spec.days = o.days;
   spec.sessionsPerDay = o.sessionsPerDay;
