@@ -22,14 +22,14 @@ void BM_BalancePlayerDays(benchmark::State& state) {
   double wall = 0, playerDays = 0;
   for (auto _ : state) {
     fz::AppSession::TempDir dir;
-    balance::SimulationSpec spec;
-    spec.game = FUZZLET_BENCH_GAME;
-    spec.workDir = dir.path();
-    spec.players = kPlayers;
-    spec.days = 1;
-    spec.jobs = jobs;
+    balance::SimulationSetup setup;
+    setup.game = FUZZLET_BENCH_GAME;
+    setup.workDir = dir.path();
+    setup.players = kPlayers;
+    setup.days = 1;
+    setup.jobs = jobs;
     auto t0 = std::chrono::steady_clock::now();
-    auto players = balance::Simulation::Run(spec);
+    auto players = balance::Simulation::Run(setup);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.SetIterationTime(seconds);
     for (const auto& p : players)
@@ -38,7 +38,7 @@ void BM_BalancePlayerDays(benchmark::State& state) {
         return;
       }
     wall += seconds;
-    playerDays += kPlayers * spec.days;
+    playerDays += kPlayers * setup.days;
   }
   g_wallByJobs[jobs] = wall;
   state.counters["player_days_per_wall_min"] = playerDays / (wall / 60);

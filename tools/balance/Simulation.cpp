@@ -24,34 +24,34 @@ std::string Minutes(double m) {
 }
 }  // namespace
 
-double Simulation::LimitSeconds(const SimulationSpec& spec) {
+double Simulation::LimitSeconds(const SimulationSetup& setup) {
   // The bot plays a hundred times faster than real time or more; a session still running
   // after its own length in real time plus a minute is stuck.
-  return 60 + spec.sessionMinutes * 60;
+  return 60 + setup.sessionMinutes * 60;
 }
 
-std::vector<std::string> Simulation::SessionArgs(const SimulationSpec& spec, const std::string& dataDir,
+std::vector<std::string> Simulation::SessionArgs(const SimulationSetup& setup, const std::string& dataDir,
                                                  const std::string& timeline, const std::string& clock,
                                                  unsigned long long seed) {
-  std::vector<std::string> a = {spec.game,   "--headless", "--quiet",     "--seed",        std::to_string(seed),
+  std::vector<std::string> a = {setup.game,   "--headless", "--quiet",     "--seed",        std::to_string(seed),
                                 "--data-dir", dataDir,     "--clock",     clock,           "--bot",
-                                "--bot-minutes", Minutes(spec.sessionMinutes), "--bot-log", timeline};
-  if (!spec.catalogOverride.empty()) {
+                                "--bot-minutes", Minutes(setup.sessionMinutes), "--bot-log", timeline};
+  if (!setup.catalogOverride.empty()) {
     a.push_back("--catalog-override");
-    a.push_back(spec.catalogOverride);
+    a.push_back(setup.catalogOverride);
   }
   return a;
 }
 
-PlayerRecord Simulation::RunPlayer(const SimulationSpec& spec, int player) {
+PlayerRecord Simulation::RunPlayer(const SimulationSetup& setup, int player) {
   PlayerRecord record;
   record.player = player;
-  record.seed = SessionPlan::SessionSeed(spec.seed, player, 0);
+  record.seed = SessionPlan::SessionSeed(setup.seed, player, 0);
   PlayerTimeline timeline(record);
-  SessionPlan plan(spec.sessionsPerDay, spec.sessionMinutes);
+  SessionPlan plan(setup.sessionsPerDay, setup.sessionMinutes);
   char name[32];
   std::snprintf(name, sizeof name, "player-%03d", player);
-  fs::path dir = fs::path(spec.workDir) / name;
+  fs::path dir = fs::path(setup.workDir) / name;
   std::error_code ec;
   fs::create_directories(dir, ec);
   if (ec) {
@@ -60,21 +60,21 @@ PlayerRecord Simulation::RunPlayer(const SimulationSpec& spec, int player) {
   }
   std::string log = (dir / "game-output.txt").string();
   int64_t end = -SessionPlan::kLeastGap;
-  for (int day = 0, index = 0; day < spec.days; ++day)
-    for (int s = 0; s < spec.sessionsPerDay; ++s, ++index) {
+  for (int day = 0, index = 0; day < setup.days; ++day)
+    for (int s = 0; s < setup.sessionsPerDay; ++s, ++index) {
       int64_t start = plan.Start(day, s, end);
       char file[48];
       std::snprintf(file, sizeof file, "day%02d-session%02d.jsonl", day + 1, s + 1);
       std::string timelineFile = (dir / file).string();
       std::string why;
-      int code = ChildProcess::Run(SessionArgs(spec, (dir / "data").string(), timelineFile, SessionPlan::ClockText(start),
-                                               SessionPlan::SessionSeed(spec.seed, player, index)),
-                                   log, &why, LimitSeconds(spec));
+      int code = ChildProcess::Run(SessionArgs(setup, (dir / "data").string(), timelineFile, SessionPlan::ClockText(start),
+                                               SessionPlan::SessionSeed(setup.seed, player, index)),
+                                   log, &why, LimitSeconds(setup));
       std::ifstream in(timelineFile, std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
       std::string bad;
-      bool read = timeline.AddSession(text.str(), day, s, spec.sessionMinutes, &bad);
+      bool read = timeline.AddSession(text.str(), day, s, setup.sessionMinutes, &bad);
       if (code != 0 || !read) {
         record.failure = "day " + std::to_string(day + 1) + " session " + std::to_string(s + 1) + ": " +
                          (code != 0 ? (why.empty() ? "the game exited with " + std::to_string(code) : why)
@@ -82,27 +82,27 @@ PlayerRecord Simulation::RunPlayer(const SimulationSpec& spec, int player) {
                          " (see " + log + ")";
         return record;
       }
-      end = start + static_cast<int64_t>(spec.sessionMinutes * 60 + timeline.lastSkippedSeconds());
+      end = start + static_cast<int64_t>(setup.sessionMinutes * 60 + timeline.lastSkippedSeconds());
     }
   return record;
 }
 
-std::vector<PlayerRecord> Simulation::Run(const SimulationSpec& spec,
+std::vector<PlayerRecord> Simulation::Run(const SimulationSetup& setup,
                                           const std::function<void(const PlayerRecord&, int done)>& progress) {
-  std::vector<PlayerRecord> records(static_cast<size_t>(spec.players));
+  std::vector<PlayerRecord> records(static_cast<size_t>(setup.players));
   std::atomic<int> next{0};
   std::mutex report;
   int done = 0;
   auto worker = [&] {
-    for (int i; (i = next++) < spec.players;) {
-      records[static_cast<size_t>(i)] = RunPlayer(spec, i + 1);
+    for (int i; (i = next++) < setup.players;) {
+      records[static_cast<size_t>(i)] = RunPlayer(setup, i + 1);
       std::lock_guard<std::mutex> lock(report);
       ++done;
       if (progress) progress(records[static_cast<size_t>(i)], done);
     }
   };
   std::vector<std::thread> threads;
-  for (int t = 0; t < std::min(spec.jobs, spec.players); ++t) threads.emplace_back(worker);
+  for (int t = 0; t < std::min(setup.jobs, setup.players); ++t) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
   return records;
 }

@@ -13,7 +13,7 @@
 
 namespace balance {
 
-struct SimulationSpec {
+struct SimulationSetup {
   std::string game;             // the game's binary
   std::string workDir;          // the players' data folders and session logs go below it
   int players = 1, days = 1, sessionsPerDay = 4;
@@ -27,14 +27,14 @@ class Simulation {
  public:
   // Plays every player; a player whose session fails keeps what it played and says why.
   // `progress` is called (from any thread, one call at a time) as each player finishes.
-  static std::vector<PlayerRecord> Run(const SimulationSpec& spec,
+  static std::vector<PlayerRecord> Run(const SimulationSetup& setup,
                                        const std::function<void(const PlayerRecord&, int done)>& progress = {});
   // One player's sessions, one after another.
-  static PlayerRecord RunPlayer(const SimulationSpec& spec, int player);
+  static PlayerRecord RunPlayer(const SimulationSetup& setup, int player);
   // Wall seconds a session may take before it counts as stuck.
-  static double LimitSeconds(const SimulationSpec& spec);
+  static double LimitSeconds(const SimulationSetup& setup);
   // The game's command line for one session.
-  static std::vector<std::string> SessionArgs(const SimulationSpec& spec, const std::string& dataDir,
+  static std::vector<std::string> SessionArgs(const SimulationSetup& setup, const std::string& dataDir,
                                               const std::string& timeline, const std::string& clock,
                                               unsigned long long seed);
 };

@@ -95,20 +95,20 @@ int main(int argc, char** argv) {
   if (o.compare) return Compare(o);
   if (!o.draw.empty()) return Draw(o);
 
-  SimulationSpec spec;
-  spec.game = o.game.empty() ? DefaultGame() : o.game;
-  if (access(spec.game.c_str(), X_OK) != 0) return Refuse("the game " + spec.game + " cannot be run: give its binary with --game");
+  SimulationSetup setup;
+  setup.game = o.game.empty() ? DefaultGame() : o.game;
+  if (access(setup.game.c_str(), X_OK) != 0) return Refuse("the game " + setup.game + " cannot be run: give its binary with --game");
   RunInfo info;
   std::error_code ec;
   if (!o.catalogOverride.empty()) {
-    spec.catalogOverride = fs::absolute(o.catalogOverride, ec).string();
+    setup.catalogOverride = fs::absolute(o.catalogOverride, ec).string();
     // The game checks the file once, before any player starts; its message names the key.
     // It plays in a folder of its own, so a refused file leaves nothing behind.
     std::string scratch = (fs::temp_directory_path(ec) / "fuzzlet-balance-XXXXXX").string();
     if (!mkdtemp(scratch.data())) return Refuse("there is no temporary folder to check the catalog override in", 1);
     std::string check = scratch + "/output.txt";
-    int code = ChildProcess::Run({spec.game, "--headless", "--quiet", "--frames", "1", "--data-dir", scratch + "/data",
-                                  "--catalog-override", spec.catalogOverride},
+    int code = ChildProcess::Run({setup.game, "--headless", "--quiet", "--frames", "1", "--data-dir", scratch + "/data",
+                                  "--catalog-override", setup.catalogOverride},
                                  check, &why, 120);
     std::string said = ReadAll(check);
     fs::remove_all(scratch, ec);
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         if (line.rfind("fuzzlet: ", 0) == 0) why = line.substr(9);
       return Refuse(why.empty() ? "the catalog override " + o.catalogOverride + " is refused by the game" : why);
     }
-    info.catalogOverride = ReadAll(spec.catalogOverride);
+    info.catalogOverride = ReadAll(setup.catalogOverride);
   }
   // A folder of our own only: an old run's is written over, anything else is left alone.
   if (fs::exists(o.out, ec) && !fs::is_empty(o.out, ec) && !fs::exists(fs::path(o.out) / "run.json", ec))
@@ -127,25 +127,25 @@ int main(int argc, char** argv) {
   fs::remove_all(fs::path(o.out) / "work", ec);
   fs::create_directories(fs::path(o.out) / "work", ec);
   if (ec) return Refuse("cannot make the folder " + o.out + "/work: " + ec.message(), 1);
-  spec.workDir = fs::absolute(fs::path(o.out) / "work", ec).string();
-  spec.players = o.players;
-  spec.days = o.days;
-  spec.sessionsPerDay = o.sessionsPerDay;
-  spec.sessionMinutes = o.sessionMinutes;
-  spec.seed = o.seed;
-  spec.jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  setup.workDir = fs::absolute(fs::path(o.out) / "work", ec).string();
+  setup.players = o.players;
+  setup.days = o.days;
+  setup.sessionsPerDay = o.sessionsPerDay;
+  setup.sessionMinutes = o.sessionMinutes;
+  setup.seed = o.seed;
+  setup.jobs = o.jobs > 0 ? o.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   info.players = o.players;
   info.days = o.days;
   info.sessionsPerDay = o.sessionsPerDay;
   info.sessionMinutes = o.sessionMinutes;
   info.seed = o.seed;
-  info.jobs = spec.jobs;
+  info.jobs = setup.jobs;
   info.label = !o.label.empty() ? o.label : info.catalogOverride.empty() ? "shipped" : LabelOf(info.catalogOverride);
 
-  std::cerr << "fuzzlet_balance: " << o.players << " players x " << o.days << " days, " << spec.jobs
+  std::cerr << "fuzzlet_balance: " << o.players << " players x " << o.days << " days, " << setup.jobs
             << " games at a time, in " << o.out << "\n";
   auto t0 = std::chrono::steady_clock::now();
-  std::vector<PlayerRecord> players = Simulation::Run(spec, [&o](const PlayerRecord& p, int done) {
+  std::vector<PlayerRecord> players = Simulation::Run(setup, [&o](const PlayerRecord& p, int done) {
     std::cerr << "  player " << p.player << " done (" << done << "/" << o.players << ")"
               << (p.failure.empty() ? "" : ": stopped early, " + p.failure) << "\n";
   });
