@@ -144,6 +144,12 @@ SdlTextCache::Entry SdlTextCache::Build(const TextStyle& st, float pxPerUnit, Ve
     Put(fill, out, x, y, blend);
     SDL_FreeSurface(fill);
   }
+  // In the output's layout where it is known: it blends onto it by SDL's fast paths.
+  if (format_ && format_ != out->format->format)
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(out, format_, 0)) {
+      SDL_FreeSurface(out);
+      out = converted;
+    }
   e.texture = SDL_CreateTextureFromSurface(renderer_, out);
   SDL_FreeSurface(out);
   if (!e.texture) return e;

@@ -2,6 +2,7 @@
 // Texts rendered with SDL_ttf into textures, kept while they are drawn. Lines are broken by
 // words at the box width, aligned, and given an outline drawn with a widened font under the
 // fill. Fonts come from <fontDir>/DejaVuSans.ttf and DejaVuSans-Bold.ttf, one per pixel size.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -36,6 +37,8 @@ class SdlTextCache {
   const Entry* Get(const TextStyle& style, float pxPerUnit, Vec2 box);
   // Ends a frame: forgets texts not drawn in it once the cache has grown large.
   void EndFrame();
+  // The SDL pixel format of the textures made from now on (0: RGBA32).
+  void SetTextureFormat(uint32_t format) { format_ = format; }
 
  private:
   _TTF_Font* Font(bool bold, int px, int outlinePx);
@@ -50,6 +53,7 @@ class SdlTextCache {
   bool ttfReady_ = false;
   bool warnedFont_[2] = {false, false};
   long long frame_ = 1;
+  uint32_t format_ = 0;
 };
 
 }  // namespace fz
