@@ -1,6 +1,7 @@
 #include "game/data/SaveJsonWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -20,33 +21,11 @@ void SaveJsonWriter::Put(std::string_view s) {
   used_ += s.size();
 }
 
-void SaveJsonWriter::BeforeValue() {
-  if (needComma_) Put(',');
-}
-
-void SaveJsonWriter::Open(char c) {
-  BeforeValue();
-  Put(c);
-  needComma_ = false;
-}
-
-void SaveJsonWriter::Close(char c) {
-  Put(c);
-  needComma_ = true;
-}
-
 void SaveJsonWriter::Key(std::string_view name) {
   BeforeValue();
   AppendQuoted(name);
   Put(':');
   needComma_ = false;
-}
-
-void SaveJsonWriter::Int(int64_t v) {
-  BeforeValue();
-  char* at = Room(24);
-  used_ = static_cast<size_t>(std::to_chars(at, at + 24, v).ptr - out_.data());
-  needComma_ = true;
 }
 
 void SaveJsonWriter::Bool(bool v) {
@@ -55,9 +34,33 @@ void SaveJsonWriter::Bool(bool v) {
   needComma_ = true;
 }
 
+void SaveJsonWriter::RememberFloats() { rememberFloats_ = true; }
+
 void SaveJsonWriter::Float(double v) {
-  BeforeValue();
-  used_ = static_cast<size_t>(WriteFloat(Room(kFloatRoom), v) - out_.data());
+  char* at = Room(kFloatRoom + 1);
+  *at = ',';
+  if (needComma_) ++at, ++used_;
+  static_assert(kFloatRoom >= sizeof FloatSlot::text);
+  if (rememberFloats_) {
+    const uint64_t bits = std::bit_cast<uint64_t>(v);
+    if (floatsWritten_ == floats_.size()) floats_.emplace_back();
+    FloatSlot& slot = floats_[floatsWritten_++];
+    if (slot.length != 0 && slot.bits == bits) {
+      // The whole slot is copied (a fixed size is one move); only its length counts.
+      std::memcpy(at, slot.text, sizeof slot.text);
+      used_ += slot.length;
+    } else {
+      size_t length = static_cast<size_t>(WriteFloat(at, v) - at);
+      if (length <= sizeof slot.text) {
+        std::memcpy(slot.text, at, sizeof slot.text);
+        slot.bits = bits;
+        slot.length = static_cast<uint8_t>(length);
+      }
+      used_ += length;
+    }
+  } else {
+    used_ = static_cast<size_t>(WriteFloat(at, v) - out_.data());
+  }
   needComma_ = true;
 }
 

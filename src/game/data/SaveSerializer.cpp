@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -88,7 +89,7 @@ void WriteValue(SaveJsonWriter& w, bool v) { w.Bool(v); }
 void WriteValue(SaveJsonWriter& w, float v) { w.Float(static_cast<double>(v)); }
 void WriteValue(SaveJsonWriter& w, const DateTime& v) {
   char text[DateTime::kTextRoom];
-  w.String(std::string_view(text, static_cast<size_t>(v.Write(text) - text)));
+  w.PlainString(std::string_view(text, static_cast<size_t>(SaveSerializer::WriteDateTime(text, v) - text)));
 }
 void WriteValue(SaveJsonWriter& w, const Vec3& v);
 template <class E>
@@ -126,9 +127,9 @@ class Reader {
 class Writer {
  public:
   explicit Writer(SaveJsonWriter& w) : w_(w) {}
-  template <class T>
-  void operator()(const char* key, const T& field) {
-    w_.Key(key);
+  template <size_t N, class T>
+  void operator()(const char (&key)[N], const T& field) {
+    w_.PlainKey(key);
     WriteValue(w_, field);
   }
 
@@ -414,9 +415,36 @@ void WriteValue(SaveJsonWriter& w, const PersistentModelData& v) { Impl::WriteOb
 
 std::string SaveSerializer::ToJson(const DataManager& data) {
   SaveJsonWriter w;
+  Write(data, w);
+  return w.Take();
+}
+
+void SaveSerializer::Write(const DataManager& data, SaveJsonWriter& w) {
   w.Reserve(64 << 10);  // a full player's save is about 44 KB
   Impl::WriteObject(w, data);
-  return w.Take();
+}
+
+char* SaveSerializer::WriteDateTime(char* out, const DateTime& t) {
+  const int year = t.year(), month = t.month(), day = t.day();
+  const int hour = t.hour(), minute = t.minute(), second = t.second();
+  // Outside these the general writer has the forms (a sign, a fifth year digit).
+  if (year < 0 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || minute < 0 || second < 0)
+    return t.Write(out);
+  char* o = out;
+  auto two = [&o](int v, char after) {
+    o[0] = static_cast<char>('0' + v / 10);
+    o[1] = static_cast<char>('0' + v % 10);
+    o[2] = after;
+    o += after ? 3 : 2;
+  };
+  two(month, '/');
+  two(day, '/');
+  two(year / 100, 0);
+  two(year % 100, ' ');
+  two(hour, ':');
+  two(minute, ':');
+  two(second, 0);
+  return o;
 }
 
 std::unique_ptr<DataManager> SaveSerializer::FromJson(std::string_view text, std::string* error) {
