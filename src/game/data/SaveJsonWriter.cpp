@@ -36,32 +36,21 @@ void SaveJsonWriter::Bool(bool v) {
 
 void SaveJsonWriter::RememberFloats() { rememberFloats_ = true; }
 
-void SaveJsonWriter::Float(double v) {
-  char* at = Room(kFloatRoom + 1);
-  *at = ',';
-  if (needComma_) ++at, ++used_;
-  static_assert(kFloatRoom >= sizeof FloatSlot::text);
+static_assert(SaveJsonWriter::kFloatRoom >= 23, "a remembered float text is copied whole");
+
+void SaveJsonWriter::FloatWorkedOut(char* at, double v) {
+  const size_t length = static_cast<size_t>(WriteFloat(at, v) - at);
   if (rememberFloats_) {
-    const uint64_t bits = std::bit_cast<uint64_t>(v);
-    if (floatsWritten_ == floats_.size()) floats_.emplace_back();
-    FloatSlot& slot = floats_[floatsWritten_++];
-    if (slot.length != 0 && slot.bits == bits) {
-      // The whole slot is copied (a fixed size is one move); only its length counts.
-      std::memcpy(at, slot.text, sizeof slot.text);
-      used_ += slot.length;
+    FloatSlot& slot = floats_[floatsWritten_ - 1];
+    if (length <= sizeof slot.text) {
+      std::memcpy(slot.text, at, sizeof slot.text);
+      slot.bits = std::bit_cast<uint64_t>(v);
+      slot.length = static_cast<uint8_t>(length);
     } else {
-      size_t length = static_cast<size_t>(WriteFloat(at, v) - at);
-      if (length <= sizeof slot.text) {
-        std::memcpy(slot.text, at, sizeof slot.text);
-        slot.bits = bits;
-        slot.length = static_cast<uint8_t>(length);
-      }
-      used_ += length;
+      slot.length = 0;
     }
-  } else {
-    used_ = static_cast<size_t>(WriteFloat(at, v) - out_.data());
   }
-  needComma_ = true;
+  used_ += length;
 }
 
 void SaveJsonWriter::Null() {

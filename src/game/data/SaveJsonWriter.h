@@ -3,6 +3,7 @@
 // are given, and numbers in the save file's own forms. Floats are written as the shortest
 // decimal text that reads back to the same double, so a float survives the round trip bit
 // for bit; see FloatText for the layout.
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -43,7 +44,23 @@ class SaveJsonWriter {
   }
   void Bool(bool v);
   // A float widened to double, or a double; a value that is not finite is written as 0.0.
-  void Float(double v);
+  void Float(double v) {
+    char* at = Room(kFloatRoom + 1);
+    *at = ',';
+    if (needComma_) ++at, ++used_;
+    needComma_ = true;
+    if (rememberFloats_) {
+      if (floatsWritten_ == floats_.size()) floats_.emplace_back();
+      const FloatSlot& slot = floats_[floatsWritten_++];
+      if (slot.length != 0 && slot.bits == std::bit_cast<uint64_t>(v)) {
+        // The whole slot is copied (a fixed size is one move); only its length counts.
+        std::memcpy(at, slot.text, sizeof slot.text);
+        used_ += slot.length;
+        return;
+      }
+    }
+    FloatWorkedOut(at, v);
+  }
   void String(std::string_view s);
   // A text with nothing to escape (a date-time).
   void PlainString(std::string_view s) {
@@ -117,6 +134,8 @@ class SaveJsonWriter {
     if (needComma_) Put(',');
   }
   void AppendQuoted(std::string_view s);
+  // Writes v's text at at (the place after the comma), remembered in the slot just taken.
+  void FloatWorkedOut(char* at, double v);
 
   // Remembered float texts, by the order in which floats are written: a save that writes
   // the same value where the last one did copies its text; the value met first there
