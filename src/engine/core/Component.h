@@ -62,6 +62,8 @@ class Component : public Object {
   bool startQueued_ = false;  // waiting in the engine's list of components to start
   bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;  // see FixedUpdate
   size_t registryIndex_ = 0;
+  static constexpr size_t kNoPhase = static_cast<size_t>(-1);
+  size_t phaseIndex_[3] = {kNoPhase, kNoPhase, kNoPhase};  // place in the engine's frame lists
 };
 
 }  // namespace fz

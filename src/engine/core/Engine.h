@@ -5,6 +5,7 @@
 // new components, fixed steps (FixedUpdate, scene systems such as physics, fixed-step
 // routines) as many as the accumulated game time needs, Update, routines, LateUpdate,
 // late hooks (tweens, animators), render hooks, then the deferred destroys.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -146,6 +147,14 @@ class Engine {
   void CallDisable(Component& c);
   void Unregister(GameObject& obj);
   void CompactComponents();
+  // The frame loops walk only the components that may have the operation: every component
+  // starts in all three lists and leaves one as soon as its base version runs once. Beside
+  // each list, a byte per entry says whether its OnEnable ran (most components sit on
+  // inactive popups and pools), so the loops skip those without touching them.
+  enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
+  template <Phase P> void RunPhase();
+  void LeavePhases(Component& c);
+  void SetEnableCalled(Component& c, bool called);
 
   GameStatics statics_{this};  // first, so it outlives every object and service
   TimeSource& clock_;
@@ -156,6 +165,9 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<GameObject*> objects_;            // owned: deleted by DestroyNow
   std::vector<Component*> components_;          // creation order; null where removed
+  std::vector<Component*> phases_[kPhaseCount];  // the same order; null where left
+  std::vector<uint8_t> phaseLive_[kPhaseCount];
+  bool phasesDirty_ = false;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<GameObject>> pendingDestroy_;
