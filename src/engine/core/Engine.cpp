@@ -282,6 +282,7 @@ std::vector<GameObject*> Engine::RootsOf(const Scene* scene) const {
 void Engine::RegisterComponent(Component* c) {
   c->registryIndex_ = components_.size();
   components_.push_back(c);
+  ++componentsAdded_;
   for (int p = 0; p < kPhaseCount; ++p) {
     c->phaseIndex_[p] = phases_[p].size();
     phases_[p].push_back(c);

@@ -96,6 +96,9 @@ class Engine {
   GameObject* Find(const std::string& nameOrPath) const;
   std::vector<GameObject*> RootsOf(const Scene* scene) const;
   const std::vector<GameObject*>& objects() const { return objects_; }
+  // How many components were ever added: a search that found nothing stays empty until it
+  // moves.
+  uint64_t componentsAdded() const { return componentsAdded_; }
   // Components queued for their first Start: only those that could start now.
   size_t pendingStartCount() const { return pendingStart_.size(); }
 
@@ -168,6 +171,7 @@ class Engine {
   std::vector<Component*> phases_[kPhaseCount];  // the same order; null where left
   std::vector<uint8_t> phaseLive_[kPhaseCount];
   bool phasesDirty_ = false;
+  uint64_t componentsAdded_ = 0;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<GameObject>> pendingDestroy_;
