@@ -80,16 +80,14 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
-        out.push_back(t);
+    for (const auto& [c, t] : OfType<T>().items)
+      if (!c->destroyed_ && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);
     return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
-        return t;
+    for (const auto& [c, t] : OfType<T>().items)
+      if (!c->destroyed_ && (includeInactive || c->isActiveAndEnabled())) return t;
     return nullptr;
   }
   // The first active object with this name, or the path "a/b/c" ending in it.
@@ -158,6 +156,25 @@ class Engine {
   template <Phase P> void RunPhase();
   void LeavePhases(Component& c);
   void SetEnableCalled(Component& c, bool called);
+  // Every component of type T, in creation order, found with one cast each and kept until
+  // a component comes or goes: screens and the bot ask for the same types every frame.
+  template <class T>
+  struct TypeCache {
+    uint64_t epoch = 0;
+    std::vector<std::pair<Component*, T*>> items;
+  };
+  template <class T>
+  const TypeCache<T>& OfType() const {
+    // The cache is no part of the engine's visible state, so const searches may fill it.
+    auto& cache = const_cast<GameStatics&>(statics_).Get<TypeCache<T>>();
+    if (cache.epoch != componentsEpoch_) {
+      cache.items.clear();
+      for (Component* c : components_)
+        if (auto* t = dynamic_cast<T*>(c)) cache.items.emplace_back(c, t);
+      cache.epoch = componentsEpoch_;
+    }
+    return cache;
+  }
 
   GameStatics statics_{this};  // first, so it outlives every object and service
   TimeSource& clock_;
@@ -172,6 +189,7 @@ class Engine {
   std::vector<uint8_t> phaseLive_[kPhaseCount];
   bool phasesDirty_ = false;
   uint64_t componentsAdded_ = 0;
+  uint64_t componentsEpoch_ = 1;  // bumped whenever a component comes or goes
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<GameObject>> pendingDestroy_;

@@ -193,6 +193,30 @@ TEST_F(LifecycleTest, FrameLoopsKeepCreationOrderAsComponentsComeAndGo) {
                                                  "b.LateUpdate", "c.LateUpdate", "s.LateUpdate"}));
 }
 
+// Searches by type are kept between frames: one made or destroyed since shows at once.
+TEST_F(LifecycleTest, SearchesByTypeSeeComponentsComeAndGo) {
+  auto ids = [this](bool includeInactive) {
+    std::vector<std::string> out;
+    for (LateOnly* l : engine.FindObjectsOfType<LateOnly>(includeInactive)) out.push_back(l->gameObject().name());
+    return out;
+  };
+  GameObject* a = engine.CreateGameObject("a");
+  a->AddComponent<LateOnly>(log, "a");
+  engine.CreateGameObject("r")->AddComponent<Recorder>(log, "r");
+  EXPECT_EQ(ids(false), (std::vector<std::string>{"a"}));
+  GameObject* b = engine.CreateGameObject("b");
+  b->AddComponent<LateOnly>(log, "b");
+  b->SetActive(false);
+  EXPECT_EQ(ids(false), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(ids(true), (std::vector<std::string>{"a", "b"}));
+  engine.Destroy(a);
+  engine.Step(kFrame);
+  EXPECT_EQ(ids(true), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(engine.FindObjectOfType<LateOnly>(), nullptr) << "b is inactive";
+  b->SetActive(true);
+  EXPECT_EQ(engine.FindObjectOfType<LateOnly>(), b->GetComponent<LateOnly>());
+}
+
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsObjectAlive) {
   GameObject* o = engine.CreateGameObject("obj");
   auto* r = o->AddComponent<Recorder>(log, "a");
