@@ -282,7 +282,8 @@ std::vector<GameObject*> Engine::RootsOf(const Scene* scene) const {
 void Engine::RegisterComponent(Component* c) {
   c->registryIndex_ = components_.size();
   components_.push_back(c);
-  c->seq_ = ++componentsAdded_;
+  ++componentsAdded_;
+  ++componentsEpoch_;
   for (int p = 0; p < kPhaseCount; ++p) {
     c->phaseIndex_[p] = phases_[p].size();
     phases_[p].push_back(c);
@@ -391,7 +392,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (c->awoken_) c->OnDestroy();
   components_[c->registryIndex_] = nullptr;
   componentsDirty_ = true;
-  ++componentsRemoved_;
+  ++componentsEpoch_;
   LeavePhases(*c);
   auto& list = c->gameObject().components_;
   std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -401,7 +402,7 @@ void Engine::Unregister(GameObject& obj) {
   for (auto& c : obj.components_) {
     components_[c->registryIndex_] = nullptr;
     componentsDirty_ = true;
-    ++componentsRemoved_;
+    ++componentsEpoch_;
     LeavePhases(*c);
   }
   size_t i = obj.registryIndex_;
