@@ -282,8 +282,7 @@ std::vector<GameObject*> Engine::RootsOf(const Scene* scene) const {
 void Engine::RegisterComponent(Component* c) {
   c->registryIndex_ = components_.size();
   components_.push_back(c);
-  ++componentsAdded_;
-  ++componentsEpoch_;
+  c->seq_ = ++componentsAdded_;
   for (int p = 0; p < kPhaseCount; ++p) {
     c->phaseIndex_[p] = phases_[p].size();
     phases_[p].push_back(c);
@@ -392,7 +391,7 @@ void Engine::DestroyComponentNow(Component* c) {
   if (c->awoken_) c->OnDestroy();
   components_[c->registryIndex_] = nullptr;
   componentsDirty_ = true;
-  ++componentsEpoch_;
+  ++componentsRemoved_;
   LeavePhases(*c);
   auto& list = c->gameObject().components_;
   std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -402,7 +401,7 @@ void Engine::Unregister(GameObject& obj) {
   for (auto& c : obj.components_) {
     components_[c->registryIndex_] = nullptr;
     componentsDirty_ = true;
-    ++componentsEpoch_;
+    ++componentsRemoved_;
     LeavePhases(*c);
   }
   size_t i = obj.registryIndex_;

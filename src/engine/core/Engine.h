@@ -80,14 +80,15 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& [c, t] : OfType<T>().items)
-      if (!c->destroyed_ && (includeInactive || c->isActiveAndEnabled())) out.push_back(t);
+    for (const auto& [h, t] : OfType<T>().items)
+      if (Component* c = h.get(); c && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
+        out.push_back(t);
     return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& [c, t] : OfType<T>().items)
-      if (!c->destroyed_ && (includeInactive || c->isActiveAndEnabled())) return t;
+    for (const auto& [h, t] : OfType<T>().items)
+      if (Component* c = h.get(); c && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled())) return t;
     return nullptr;
   }
   // The first active object with this name, or the path "a/b/c" ending in it.
@@ -156,22 +157,31 @@ class Engine {
   template <Phase P> void RunPhase();
   void LeavePhases(Component& c);
   void SetEnableCalled(Component& c, bool called);
-  // Every component of type T, in creation order, found with one cast each and kept until
-  // a component comes or goes: screens and the bot ask for the same types every frame.
+  // Every component of type T, in creation order, each cast once: screens and the bot ask
+  // for the same types every frame. Components made since the last look are found from the
+  // end of the list (creation order, newest last); gone ones drop out by their handles.
   template <class T>
   struct TypeCache {
-    uint64_t epoch = 0;
-    std::vector<std::pair<Component*, T*>> items;
+    uint64_t added = 0, removed = 0;  // the engine's counts when last brought up to date
+    uint64_t lastSeq = 0;             // the newest component looked at
+    std::vector<std::pair<Handle<Component>, T*>> items;
   };
   template <class T>
   const TypeCache<T>& OfType() const {
     // The cache is no part of the engine's visible state, so const searches may fill it.
     auto& cache = const_cast<GameStatics&>(statics_).Get<TypeCache<T>>();
-    if (cache.epoch != componentsEpoch_) {
-      cache.items.clear();
-      for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c)) cache.items.emplace_back(c, t);
-      cache.epoch = componentsEpoch_;
+    if (cache.removed != componentsRemoved_) {
+      std::erase_if(cache.items, [](const auto& item) { return !item.first; });
+      cache.removed = componentsRemoved_;
+    }
+    if (cache.added != componentsAdded_) {
+      size_t from = components_.size();
+      while (from > 0 && (!components_[from - 1] || components_[from - 1]->seq_ > cache.lastSeq)) --from;
+      for (size_t i = from; i < components_.size(); ++i)
+        if (Component* c = components_[i])
+          if (auto* t = dynamic_cast<T*>(c)) cache.items.emplace_back(c, t);
+      cache.added = componentsAdded_;
+      cache.lastSeq = componentsAdded_;
     }
     return cache;
   }
@@ -189,7 +199,7 @@ class Engine {
   std::vector<uint8_t> phaseLive_[kPhaseCount];
   bool phasesDirty_ = false;
   uint64_t componentsAdded_ = 0;
-  uint64_t componentsEpoch_ = 1;  // bumped whenever a component comes or goes
+  uint64_t componentsRemoved_ = 0;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<GameObject>> pendingDestroy_;
