@@ -4,6 +4,7 @@
 // Update), then every physics step FixedUpdate, every frame Update and LateUpdate;
 // OnDisable when it stops being active and enabled, OnDestroy once at the end.
 // Routines started on a component end when its object is deactivated or destroyed.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -62,6 +63,9 @@ class Component : public Object {
   bool startQueued_ = false;  // waiting in the engine's list of components to start
   bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;  // see FixedUpdate
   size_t registryIndex_ = 0;
+  uint64_t seq_ = 0;  // 1 for the engine's first component, and so on
+  static constexpr size_t kNoPhase = static_cast<size_t>(-1);
+  size_t phaseIndex_[3] = {kNoPhase, kNoPhase, kNoPhase};  // place in the engine's frame lists
 };
 
 }  // namespace fz

@@ -68,23 +68,57 @@ void Engine::Tick() {
   FixedSteps();
   RunStarts();
 
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->noUpdate_ && c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
+  RunPhase<kUpdatePhase>();
   RunHooks(FramePhase::AfterUpdate);
   routines_.SetClock(time_.time_, time_.realtime_, time_.frameCount_);
   routines_.RunFrame();
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && !c->noLateUpdate_ && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  RunPhase<kLatePhase>();
   RunHooks(FramePhase::Late);
   RunHooks(FramePhase::Render);
   RunHooks(FramePhase::EndOfFrame);
   EndOfFrame();
+}
+
+// Components added during a pass wait for the next one, as they always have; one found
+// without the operation leaves the list (the base version has just flagged it).
+template <Engine::Phase P>
+void Engine::RunPhase() {
+  std::vector<Component*>& list = phases_[P];
+  size_t n = list.size();
+  const std::vector<uint8_t>& live = phaseLive_[P];
+  for (size_t i = 0; i < n; ++i) {
+    if (!live[i]) continue;
+    Component* c = list[i];
+    if (!c) continue;
+    bool lacks = P == kFixedPhase ? c->noFixedUpdate_ : P == kUpdatePhase ? c->noUpdate_ : c->noLateUpdate_;
+    if (lacks) {
+      list[i] = nullptr;
+      phaseLive_[P][i] = 0;
+      c->phaseIndex_[P] = Component::kNoPhase;
+      phasesDirty_ = true;
+      continue;
+    }
+    if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    if constexpr (P == kFixedPhase) c->FixedUpdate();
+    else if constexpr (P == kUpdatePhase) c->Update();
+    else c->LateUpdate();
+  }
+}
+
+void Engine::LeavePhases(Component& c) {
+  for (int p = 0; p < kPhaseCount; ++p) {
+    if (c.phaseIndex_[p] == Component::kNoPhase) continue;
+    phases_[p][c.phaseIndex_[p]] = nullptr;
+    phaseLive_[p][c.phaseIndex_[p]] = 0;
+    c.phaseIndex_[p] = Component::kNoPhase;
+    phasesDirty_ = true;
+  }
+}
+
+void Engine::SetEnableCalled(Component& c, bool called) {
+  c.enableCalled_ = called;
+  for (int p = 0; p < kPhaseCount; ++p)
+    if (c.phaseIndex_[p] != Component::kNoPhase) phaseLive_[p][c.phaseIndex_[p]] = called;
 }
 
 void Engine::FixedSteps() {
@@ -94,11 +128,7 @@ void Engine::FixedSteps() {
     time_.accumulator_ -= step;
     time_.fixedTime_ += step;
     time_.inFixedStep_ = true;
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (c && !c->noFixedUpdate_ && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-    }
+    RunPhase<kFixedPhase>();
     if (Scene* s = scenes_->activeScene()) s->FixedStepSystems(time_.fixedDeltaTime_);
     scenes_->survivors().FixedStepSystems(time_.fixedDeltaTime_);
     routines_.CountFixedStep();
@@ -155,6 +185,23 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::CompactComponents() {
+  if (phasesDirty_) {
+    for (int p = 0; p < kPhaseCount; ++p) {
+      std::vector<Component*>& list = phases_[p];
+      std::vector<uint8_t>& live = phaseLive_[p];
+      size_t kept = 0;
+      for (size_t i = 0; i < list.size(); ++i) {
+        if (!list[i]) continue;
+        list[kept] = list[i];
+        live[kept] = live[i];
+        list[kept]->phaseIndex_[p] = kept;
+        ++kept;
+      }
+      list.resize(kept);
+      live.resize(kept);
+    }
+    phasesDirty_ = false;
+  }
   if (!componentsDirty_) return;
   std::erase(components_, nullptr);
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
@@ -235,6 +282,12 @@ std::vector<GameObject*> Engine::RootsOf(const Scene* scene) const {
 void Engine::RegisterComponent(Component* c) {
   c->registryIndex_ = components_.size();
   components_.push_back(c);
+  c->seq_ = ++componentsAdded_;
+  for (int p = 0; p < kPhaseCount; ++p) {
+    c->phaseIndex_[p] = phases_[p].size();
+    phases_[p].push_back(c);
+    phaseLive_[p].push_back(c->enableCalled_);
+  }
   QueueStart(*c);
   if (buildDepth_ > 0) {
     pendingAwake_.emplace_back(c);
@@ -258,7 +311,7 @@ void Engine::Wake(Component& c) {
     c.Awake();
   }
   if (h && c.enabled_ && !c.enableCalled_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) {
-    c.enableCalled_ = true;
+    SetEnableCalled(c, true);
     c.OnEnable();
   }
   if (h) QueueStart(c);
@@ -266,7 +319,7 @@ void Engine::Wake(Component& c) {
 
 void Engine::CallDisable(Component& c) {
   if (!c.enableCalled_) return;
-  c.enableCalled_ = false;
+  SetEnableCalled(c, false);
   c.OnDisable();
 }
 
@@ -298,7 +351,7 @@ void Engine::OnComponentEnabledChanged(Component& c) {
   if (!c.awoken_ || c.destroyed_ || !c.gameObject().activeInHierarchy()) return;
   if (c.enabled_) {
     if (!c.enableCalled_) {
-      c.enableCalled_ = true;
+      SetEnableCalled(c, true);
       c.OnEnable();
     }
     QueueStart(c);
@@ -338,6 +391,8 @@ void Engine::DestroyComponentNow(Component* c) {
   if (c->awoken_) c->OnDestroy();
   components_[c->registryIndex_] = nullptr;
   componentsDirty_ = true;
+  ++componentsRemoved_;
+  LeavePhases(*c);
   auto& list = c->gameObject().components_;
   std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
@@ -346,6 +401,8 @@ void Engine::Unregister(GameObject& obj) {
   for (auto& c : obj.components_) {
     components_[c->registryIndex_] = nullptr;
     componentsDirty_ = true;
+    ++componentsRemoved_;
+    LeavePhases(*c);
   }
   size_t i = obj.registryIndex_;
   objects_[i] = objects_.back();

@@ -5,6 +5,7 @@
 // new components, fixed steps (FixedUpdate, scene systems such as physics, fixed-step
 // routines) as many as the accumulated game time needs, Update, routines, LateUpdate,
 // late hooks (tweens, animators), render hooks, then the deferred destroys.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,22 +80,24 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
+    for (const auto& [h, t] : OfType<T>().items)
+      if (Component* c = h.get(); c && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
         out.push_back(t);
     return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled()))
-        return t;
+    for (const auto& [h, t] : OfType<T>().items)
+      if (Component* c = h.get(); c && !c->destroyed_ && (includeInactive || c->isActiveAndEnabled())) return t;
     return nullptr;
   }
   // The first active object with this name, or the path "a/b/c" ending in it.
   GameObject* Find(const std::string& nameOrPath) const;
   std::vector<GameObject*> RootsOf(const Scene* scene) const;
   const std::vector<GameObject*>& objects() const { return objects_; }
+  // How many components were ever added: a search that found nothing stays empty until it
+  // moves.
+  uint64_t componentsAdded() const { return componentsAdded_; }
   // Components queued for their first Start: only those that could start now.
   size_t pendingStartCount() const { return pendingStart_.size(); }
 
@@ -146,6 +149,42 @@ class Engine {
   void CallDisable(Component& c);
   void Unregister(GameObject& obj);
   void CompactComponents();
+  // The frame loops walk only the components that may have the operation: every component
+  // starts in all three lists and leaves one as soon as its base version runs once. Beside
+  // each list, a byte per entry says whether its OnEnable ran (most components sit on
+  // inactive popups and pools), so the loops skip those without touching them.
+  enum Phase { kFixedPhase, kUpdatePhase, kLatePhase, kPhaseCount };
+  template <Phase P> void RunPhase();
+  void LeavePhases(Component& c);
+  void SetEnableCalled(Component& c, bool called);
+  // Every component of type T, in creation order, each cast once: screens and the bot ask
+  // for the same types every frame. Components made since the last look are found from the
+  // end of the list (creation order, newest last); gone ones drop out by their handles.
+  template <class T>
+  struct TypeCache {
+    uint64_t added = 0, removed = 0;  // the engine's counts when last brought up to date
+    uint64_t lastSeq = 0;             // the newest component looked at
+    std::vector<std::pair<Handle<Component>, T*>> items;
+  };
+  template <class T>
+  const TypeCache<T>& OfType() const {
+    // The cache is no part of the engine's visible state, so const searches may fill it.
+    auto& cache = const_cast<GameStatics&>(statics_).Get<TypeCache<T>>();
+    if (cache.removed != componentsRemoved_) {
+      std::erase_if(cache.items, [](const auto& item) { return !item.first; });
+      cache.removed = componentsRemoved_;
+    }
+    if (cache.added != componentsAdded_) {
+      size_t from = components_.size();
+      while (from > 0 && (!components_[from - 1] || components_[from - 1]->seq_ > cache.lastSeq)) --from;
+      for (size_t i = from; i < components_.size(); ++i)
+        if (Component* c = components_[i])
+          if (auto* t = dynamic_cast<T*>(c)) cache.items.emplace_back(c, t);
+      cache.added = componentsAdded_;
+      cache.lastSeq = componentsAdded_;
+    }
+    return cache;
+  }
 
   GameStatics statics_{this};  // first, so it outlives every object and service
   TimeSource& clock_;
@@ -156,6 +195,11 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<GameObject*> objects_;            // owned: deleted by DestroyNow
   std::vector<Component*> components_;          // creation order; null where removed
+  std::vector<Component*> phases_[kPhaseCount];  // the same order; null where left
+  std::vector<uint8_t> phaseLive_[kPhaseCount];
+  bool phasesDirty_ = false;
+  uint64_t componentsAdded_ = 0;
+  uint64_t componentsRemoved_ = 0;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Component>> pendingAwake_;
   std::vector<Handle<GameObject>> pendingDestroy_;

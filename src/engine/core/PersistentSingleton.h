@@ -8,6 +8,8 @@
 // mixin as a friend): it runs whenever T is kept, from Find and again from its Awake, so it
 // must be safe to run twice.
 // The handle lives in the running game's GameStatics, so a new engine starts without one.
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameStatics.h"
 #include "engine/core/Object.h"
@@ -20,11 +22,15 @@ class PersistentSingleton {
   // The kept T, or null.
   static T* registered() { return Slot(GameStatics::Current()).get(); }
   // The kept T; else the first T of engine's loaded scenes, active or not, kept now.
+  // A search that found none is not repeated until a component is added (screens ask
+  // every second for services a run may not have).
   static T* Find(Engine& engine) {
-    Handle<T>& slot = Slot(engine.statics());
-    if (!slot)
+    Kept& kept = engine.statics().template Get<Kept>();
+    if (!kept.handle && kept.missedAt != engine.componentsAdded()) {
       if (T* found = engine.template FindObjectOfType<T>(true)) Keep(found);
-    return slot.get();
+      else kept.missedAt = engine.componentsAdded();
+    }
+    return kept.handle.get();
   }
 
  protected:
@@ -57,6 +63,7 @@ class PersistentSingleton {
  private:
   struct Kept {
     Handle<T> handle;
+    uint64_t missedAt = ~uint64_t{0};  // components added when a search last found none
   };
   static Handle<T>& Slot(GameStatics& statics) { return statics.template Get<Kept>().handle; }
   static void Keep(T* self) {

@@ -22,14 +22,16 @@ constexpr float kMinRadius = 1e-4f;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-std::vector<Vec2> WeldAll(const std::vector<Vec2>& pts) {
-  std::vector<Vec2> out;
+void WeldAll(const std::vector<Vec2>& pts, std::vector<Vec2>& out) {
+  out.clear();
   for (Vec2 p : pts) {
-    if (!Finite(p)) return {};
+    if (!Finite(p)) {
+      out.clear();
+      return;
+    }
     bool dup = std::any_of(out.begin(), out.end(), [p](Vec2 q) { return Vec2::Distance(p, q) < kWeld; });
     if (!dup) out.push_back(p);
   }
-  return out;
 }
 }  // namespace
 
@@ -173,8 +175,14 @@ void Collider2D::DestroyFixtures() {
 }
 
 std::vector<Vec2> Collider2D::WorldOutline() const {
-  const Transform& t = transform();
   std::vector<Vec2> out;
+  WorldOutline(out);
+  return out;
+}
+
+void Collider2D::WorldOutline(std::vector<Vec2>& out) const {
+  const Transform& t = transform();
+  out.clear();
   if (shape_.kind == ShapeKind::Box) {
     Vec2 h = shape_.size * 0.5f;
     for (Vec2 c : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}})
@@ -182,7 +190,6 @@ std::vector<Vec2> Collider2D::WorldOutline() const {
   } else if (shape_.kind != ShapeKind::Circle) {
     for (Vec2 p : shape_.points) out.push_back(t.TransformPoint(offset_ + p).xy());
   }
-  return out;
 }
 
 void Collider2D::BuildFixtures() {
@@ -203,8 +210,11 @@ void Collider2D::BuildFixtures() {
   def.restitution = bounciness_;
   def.isSensor = isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  // The world's scratch room: no heap once it has seen its largest shape.
+  PhysicsWorld::ShapeScratch& room = world_->shapeScratch_;
   auto addPolygon = [&](const std::vector<Vec2>& piece) {
-    std::vector<Vec2> pts = WeldAll(piece);
+    std::vector<Vec2>& pts = room.welded;
+    WeldAll(piece, pts);
     if (pts.size() < 3 || pts.size() > static_cast<size_t>(b2_maxPolygonVertices)) return;
     if (std::fabs(geom::SignedArea(pts)) <= kMinArea) return;
     b2Vec2 v[b2_maxPolygonVertices];
@@ -214,12 +224,16 @@ void Collider2D::BuildFixtures() {
     def.shape = &poly;
     fixtures_.push_back(host->CreateFixture(&def));
   };
+  auto frameOutline = [&]() -> std::vector<Vec2>& {
+    WorldOutline(room.world);
+    room.frame.clear();
+    for (Vec2 p : room.world) room.frame.push_back(toFrame(p));
+    return room.frame;
+  };
 
   switch (shape_.kind) {
     case ShapeKind::Box: {
-      std::vector<Vec2> pts;
-      for (Vec2 p : WorldOutline()) pts.push_back(toFrame(p));
-      addPolygon(pts);
+      addPolygon(frameOutline());
       break;
     }
     case ShapeKind::Circle: {
@@ -236,15 +250,13 @@ void Collider2D::BuildFixtures() {
       break;
     }
     case ShapeKind::Polygon: {
-      std::vector<Vec2> pts;
-      for (Vec2 p : WorldOutline()) pts.push_back(toFrame(p));
-      for (auto& piece : geom::ConvexPieces(pts)) addPolygon(piece);
+      geom::ConvexPieces(frameOutline(), room.pieces);
+      for (size_t i = 0; i < room.pieces.count; ++i) addPolygon(room.pieces.pieces[i]);
       break;
     }
     case ShapeKind::Edge: {
-      std::vector<Vec2> pts;
-      for (Vec2 p : WorldOutline()) pts.push_back(toFrame(p));
-      pts = geom::Weld(pts, 0);
+      std::vector<Vec2>& pts = room.welded;
+      geom::Weld(frameOutline(), 0, pts);
       for (size_t i = 1; i < pts.size(); ++i) {
         if (Vec2::Distance(pts[i - 1], pts[i]) <= b2_linearSlop) continue;
         b2EdgeShape edge;

@@ -68,6 +68,7 @@ class Collider2D : public Component {
   void Rebuild();                    // shape changed by code
   bool live() const { return !fixtures_.empty(); }
   std::vector<Vec2> WorldOutline() const;  // polygonal shapes in world space
+  void WorldOutline(std::vector<Vec2>& out) const;
   b2Body* hostBody() const;
   unsigned chainVersion() const;     // transforms between this object and its body
 

@@ -11,6 +11,11 @@
 
 namespace fz {
 
+struct ContactTracker::Candidate {
+  b2Fixture* fixture;
+  b2AABB box;
+};
+
 namespace {
 Collider2D* ColliderOf(b2Fixture& f) { return reinterpret_cast<Collider2D*>(f.GetUserData().pointer); }
 Vec2 ToVec(b2Vec2 v) { return {v.x, v.y}; }
@@ -118,22 +123,38 @@ void ContactTracker::CollectSolids() {
 
 void ContactTracker::CollectTriggers(const std::vector<Collider2D*>& colliders) {
   ++pass_;
-  struct Query : b2QueryCallback {
-    explicit Query(std::vector<b2Fixture*>& f) : found(f) {}
-    std::vector<b2Fixture*>& found;
-    bool ReportFixture(b2Fixture* f) override { found.push_back(f); return true; }
-  } query(found_);
-  b2World& w = world_.b2();
+  // Straight on the broad phase, as the world's own query runs, keeping each leaf's box.
+  const b2BroadPhase& tree = world_.b2().GetContactManager().m_broadPhase;
+  struct Query {
+    const b2BroadPhase& tree;
+    std::vector<Candidate>& found;
+    bool QueryCallback(int32 proxy) {
+      found.push_back({static_cast<b2FixtureProxy*>(tree.GetUserData(proxy))->fixture, tree.GetFatAABB(proxy)});
+      return true;
+    }
+  } query{tree, found_};
   for (Collider2D* c : colliders) {
     if (!c->isTrigger_ || !c->live()) continue;
     b2Body* host = c->hostBody();
     if (!host || !host->IsEnabled()) continue;
-    for (b2Fixture* f : c->fixtures_) {
-      b2AABB box;
-      f->GetShape()->ComputeAABB(&box, host->GetTransform(), 0);
-      query.found.clear();
-      w.QueryAABB(&query, box);
-      for (b2Fixture* g : query.found) {
+    // One query for all the pieces of a shape. The tree reports its leaves in one fixed
+    // order whatever the box, so each piece meets its candidates in the order its own
+    // query would have given.
+    const size_t pieces = c->fixtures_.size();
+    boxes_.resize(pieces);
+    b2AABB all;
+    for (size_t k = 0; k < pieces; ++k) {
+      c->fixtures_[k]->GetShape()->ComputeAABB(&boxes_[k], host->GetTransform(), 0);
+      if (k == 0) all = boxes_[0];
+      else all.Combine(boxes_[k]);
+    }
+    found_.clear();
+    tree.Query(&query, all);
+    for (size_t k = 0; k < pieces; ++k) {
+      b2Fixture* f = c->fixtures_[k];
+      for (const Candidate& cand : found_) {
+        if (pieces > 1 && !b2TestOverlap(boxes_[k], cand.box)) continue;
+        b2Fixture* g = cand.fixture;
         Collider2D* d = ColliderOf(*g);
         if (d == c || g->GetBody() == host) continue;
         if (!world_.LayersMeet(c->builtLayer_, d->builtLayer_)) continue;

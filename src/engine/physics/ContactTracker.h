@@ -17,6 +17,7 @@
 
 class b2Contact;
 class b2Fixture;
+struct b2AABB;
 
 namespace fz {
 
@@ -89,7 +90,9 @@ class ContactTracker {
   std::pmr::map<uint64_t, Overlap> overlaps_{&pairNodes_};
   std::vector<Event> events_;
   std::vector<Event> batch_;          // being delivered
-  std::vector<b2Fixture*> found_;     // a trigger's query, kept for its room
+  struct Candidate;                   // a leaf of the broad phase: fixture and box
+  std::vector<Candidate> found_;      // a trigger's query, kept for its room
+  std::vector<b2AABB> boxes_;         // its pieces' boxes
   long long pass_ = 0;
 };
 

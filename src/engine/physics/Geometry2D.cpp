@@ -17,9 +17,16 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return 0.5f * Cross(a, b, c); }
 
-std::vector<std::vector<Vec2>> EarClip(const std::vector<Vec2>& poly) {
-  std::vector<std::vector<Vec2>> out;
-  std::vector<size_t> idx(poly.size());
+void Triangle(PieceBuffers& out, Vec2 a, Vec2 b, Vec2 c) {
+  std::vector<Vec2>& t = out.Add();
+  t.push_back(a);
+  t.push_back(b);
+  t.push_back(c);
+}
+
+void EarClip(const std::vector<Vec2>& poly, PieceBuffers& out) {
+  std::vector<size_t>& idx = out.corners;
+  idx.resize(poly.size());
   for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
   while (idx.size() > 3) {
     size_t n = idx.size();
@@ -43,7 +50,7 @@ std::vector<std::vector<Vec2>> EarClip(const std::vector<Vec2>& poly) {
         if (InTriangle(p, a, b, c)) empty = false;
       }
       if (!empty) continue;
-      if (area > kSliverArea) out.push_back({a, b, c});
+      if (area > kSliverArea) Triangle(out, a, b, c);
       idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(i));
       clipped = true;
       break;
@@ -52,11 +59,17 @@ std::vector<std::vector<Vec2>> EarClip(const std::vector<Vec2>& poly) {
   }
   if (idx.size() == 3) {
     Vec2 a = poly[idx[0]], b = poly[idx[1]], c = poly[idx[2]];
-    if (TriangleArea(a, b, c) > kSliverArea) out.push_back({a, b, c});
+    if (TriangleArea(a, b, c) > kSliverArea) Triangle(out, a, b, c);
   }
-  return out;
 }
 }  // namespace
+
+std::vector<Vec2>& PieceBuffers::Add() {
+  if (count == pieces.size()) pieces.emplace_back();
+  std::vector<Vec2>& piece = pieces[count++];
+  piece.clear();
+  return piece;
+}
 
 float SignedArea(const std::vector<Vec2>& outline) {
   double sum = 0;
@@ -92,6 +105,12 @@ bool PointInPolygon(const std::vector<Vec2>& outline, Vec2 p) {
 
 std::vector<Vec2> Weld(const std::vector<Vec2>& points, float weld) {
   std::vector<Vec2> out;
+  Weld(points, weld, out);
+  return out;
+}
+
+void Weld(const std::vector<Vec2>& points, float weld, std::vector<Vec2>& out) {
+  out.clear();
   float w2 = weld * weld;
   auto close = [w2](Vec2 a, Vec2 b) { Vec2 d = a - b; return d.x * d.x + d.y * d.y <= w2; };
   for (Vec2 p : points) {
@@ -100,25 +119,35 @@ std::vector<Vec2> Weld(const std::vector<Vec2>& points, float weld) {
     out.push_back(p);
   }
   while (out.size() > 1 && close(out.front(), out.back())) out.pop_back();
-  return out;
 }
 
 std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& outline) {
-  std::vector<Vec2> poly = Weld(outline, 1e-4f);
-  if (poly.size() < 3) return {};
+  PieceBuffers buffers;
+  ConvexPieces(outline, buffers);
+  buffers.pieces.resize(buffers.count);
+  return std::move(buffers.pieces);
+}
+
+void ConvexPieces(const std::vector<Vec2>& outline, PieceBuffers& out) {
+  out.count = 0;
+  std::vector<Vec2>& poly = out.poly;
+  Weld(outline, 1e-4f, poly);
+  if (poly.size() < 3) return;
   if (SignedArea(poly) < 0) std::reverse(poly.begin(), poly.end());
-  if (std::fabs(SignedArea(poly)) <= kSliverArea) return {};
-  if (!IsConvex(poly)) return EarClip(poly);
-  if (static_cast<int>(poly.size()) <= kMaxPieceVertices) return {poly};
+  if (std::fabs(SignedArea(poly)) <= kSliverArea) return;
+  if (!IsConvex(poly)) return EarClip(poly, out);
+  if (static_cast<int>(poly.size()) <= kMaxPieceVertices) {
+    out.Add().assign(poly.begin(), poly.end());
+    return;
+  }
   // Fan slices around the first corner; each slice is convex because the whole is.
-  std::vector<std::vector<Vec2>> out;
   const size_t span = kMaxPieceVertices - 2;
   for (size_t i = 1; i + 1 < poly.size(); i += span) {
-    std::vector<Vec2> piece{poly[0]};
+    std::vector<Vec2>& piece = out.Add();
+    piece.push_back(poly[0]);
     for (size_t k = i; k <= std::min(i + span, poly.size() - 1); ++k) piece.push_back(poly[k]);
-    if (piece.size() >= 3 && std::fabs(SignedArea(piece)) > kSliverArea) out.push_back(std::move(piece));
+    if (piece.size() < 3 || std::fabs(SignedArea(piece)) <= kSliverArea) --out.count;
   }
-  return out;
 }
 
 }  // namespace fz::geom

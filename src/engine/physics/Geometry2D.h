@@ -22,4 +22,16 @@ std::vector<std::vector<Vec2>> ConvexPieces(const std::vector<Vec2>& outline);
 // Drops repeated points (closer than weld) and a closing point equal to the first.
 std::vector<Vec2> Weld(const std::vector<Vec2>& points, float weld);
 
+// The same pieces into buffers that keep their room between calls, so a collider that
+// comes back on (a pooled prize, one the claw paused) builds its shape without the heap.
+struct PieceBuffers {
+  std::vector<std::vector<Vec2>> pieces;  // the first count are this call's
+  size_t count = 0;
+  std::vector<Vec2> poly;
+  std::vector<size_t> corners;
+  std::vector<Vec2>& Add();
+};
+void ConvexPieces(const std::vector<Vec2>& outline, PieceBuffers& out);
+void Weld(const std::vector<Vec2>& points, float weld, std::vector<Vec2>& out);
+
 }  // namespace fz::geom

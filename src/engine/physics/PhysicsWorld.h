@@ -15,6 +15,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/SceneSystem.h"
+#include "engine/physics/Geometry2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
 class b2Body;
@@ -110,6 +111,12 @@ class PhysicsWorld : public SceneSystem {
   long long steps_ = 0;
   const TimeSource* solverStopwatch_ = nullptr;
   double solverSeconds_ = 0;
+  // Room for the colliders building their shapes, kept between builds.
+  struct ShapeScratch {
+    std::vector<Vec2> world, frame, welded;
+    geom::PieceBuffers pieces;
+  };
+  ShapeScratch shapeScratch_;
 };
 
 }  // namespace fz

@@ -6,7 +6,7 @@
 
 namespace fz {
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }

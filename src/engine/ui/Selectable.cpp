@@ -9,7 +9,7 @@
 namespace fz {
 
 void Selectable::Awake() {
-  if (!target_) target_ = gameObject().GetComponent<Graphic>();
+  if (!target_) Target(gameObject().GetComponent<Graphic>());
   ApplyLook();
 }
 
@@ -28,8 +28,13 @@ void Selectable::SetTargetGraphic(Graphic* g) {
     old->SetTint(Color::White());
     if (auto* img = dynamic_cast<Image*>(old)) img->SetOverrideSprite("");
   }
-  target_ = g;
+  Target(g);
   ApplyLook();
+}
+
+void Selectable::Target(Graphic* g) {
+  target_ = g;
+  targetImage_ = dynamic_cast<Image*>(g);
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
@@ -58,7 +63,7 @@ void Selectable::ApplyLook() {
     if (!look_.pressedSprite.empty()) sprite = &look_.pressedSprite;
   }
   g->SetTint(tint);
-  if (auto* img = dynamic_cast<Image*>(g)) img->SetOverrideSprite(sprite ? *sprite : std::string());
+  if (Image* img = targetImage_.get()) img->SetOverrideSprite(sprite ? *sprite : std::string());
 }
 
 void Selectable::Update() {

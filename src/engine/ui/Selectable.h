@@ -13,6 +13,7 @@
 namespace fz {
 
 class Graphic;
+class Image;
 
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
  public:
@@ -49,10 +50,12 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
  private:
   void ApplyScale(float factor);
+  void Target(Graphic* g);
 
   bool interactable_ = true;
   bool pressed_ = false;
   Handle<Graphic> target_;
+  Handle<Image> targetImage_;  // the target when it is an image (looked up once, not per frame)
   Look look_;
   float squash_ = 1;
   Vec3 baseScale_{1, 1, 1};

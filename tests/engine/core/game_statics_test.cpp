@@ -140,5 +140,21 @@ TEST(PersistentSingletonTest, FindKeepsOneThatHasNotWokenYet) {
   EXPECT_EQ(Keeper::registered(), nullptr) << "a new engine has none";
 }
 
+// A search that found none is remembered only until a component is added: the one added
+// next, even on an inactive object or inside a build scope, is found.
+TEST(PersistentSingletonTest, FindSeesOneAddedAfterASearchFoundNone) {
+  ManualTimeSource clock;
+  Engine engine(clock);
+  EXPECT_EQ(Keeper::Find(engine), nullptr);
+  EXPECT_EQ(Keeper::Find(engine), nullptr);
+  GameObject* holder = engine.CreateGameObject("holder");
+  holder->SetActive(false);
+  Keeper* k = holder->AddComponent<Keeper>();
+  EXPECT_EQ(Keeper::Find(engine), k);
+  engine.Destroy(holder);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Keeper::Find(engine), nullptr) << "gone with its object";
+}
+
 }  // namespace
 }  // namespace fz

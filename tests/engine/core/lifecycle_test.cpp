@@ -135,6 +135,88 @@ TEST_F(LifecycleTest, ComponentsThatCannotStartDoNotWaitInTheStartList) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "p.Start"), 1) << "Start runs once in a component's life";
 }
 
+// Only a late update of its own: the frame loops drop it from the other passes.
+class LateOnly : public Component {
+ public:
+  LateOnly(std::vector<std::string>& log, std::string id) : log_(log), id_(std::move(id)) {}
+  void LateUpdate() override { log_.push_back(id_ + ".LateUpdate"); }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string id_;
+};
+
+// Adds a recorder to its object on its first update; the newcomer waits for the next frame.
+class Spawner : public Component {
+ public:
+  explicit Spawner(std::vector<std::string>& log) : log_(log) {}
+  void Update() override {
+    if (!spawned_) gameObject().AddComponent<Recorder>(log_, "s");
+    spawned_ = true;
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  bool spawned_ = false;
+};
+
+TEST_F(LifecycleTest, FrameLoopsKeepCreationOrderAsComponentsComeAndGo) {
+  auto updates = [this] {
+    std::vector<std::string> out;
+    for (const std::string& e : log)
+      if (e.ends_with(".Update") || e.ends_with(".LateUpdate")) out.push_back(e);
+    log.clear();
+    return out;
+  };
+  GameObject* a = engine.CreateGameObject("a");
+  a->AddComponent<Recorder>(log, "a");
+  engine.CreateGameObject("b")->AddComponent<LateOnly>(log, "b");
+  GameObject* c = engine.CreateGameObject("c");
+  c->SetActive(false);
+  c->AddComponent<Recorder>(log, "c");
+  Component* d = engine.CreateGameObject("d")->AddComponent<Recorder>(log, "d");
+  engine.CreateGameObject("e")->AddComponent<Spawner>(log);
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "d.Update", "a.LateUpdate", "b.LateUpdate",
+                                                 "d.LateUpdate"}));
+  // c wakes, a sleeps, d goes at the end of the frame; s, made during the last update,
+  // has its first update now, after everything made before it.
+  c->SetActive(true);
+  a->SetActive(false);
+  engine.Destroy(d);
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"c.Update", "d.Update", "s.Update", "b.LateUpdate", "c.LateUpdate",
+                                                 "d.LateUpdate", "s.LateUpdate"}));
+  a->SetActive(true);
+  engine.Step(kFrame);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "c.Update", "s.Update", "a.LateUpdate",
+                                                 "b.LateUpdate", "c.LateUpdate", "s.LateUpdate"}));
+}
+
+// Searches by type are kept between frames: one made or destroyed since shows at once.
+TEST_F(LifecycleTest, SearchesByTypeSeeComponentsComeAndGo) {
+  auto ids = [this](bool includeInactive) {
+    std::vector<std::string> out;
+    for (LateOnly* l : engine.FindObjectsOfType<LateOnly>(includeInactive)) out.push_back(l->gameObject().name());
+    return out;
+  };
+  GameObject* a = engine.CreateGameObject("a");
+  a->AddComponent<LateOnly>(log, "a");
+  engine.CreateGameObject("r")->AddComponent<Recorder>(log, "r");
+  EXPECT_EQ(ids(false), (std::vector<std::string>{"a"}));
+  GameObject* b = engine.CreateGameObject("b");
+  b->AddComponent<LateOnly>(log, "b");
+  b->SetActive(false);
+  EXPECT_EQ(ids(false), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(ids(true), (std::vector<std::string>{"a", "b"}));
+  engine.Destroy(a);
+  engine.Step(kFrame);
+  EXPECT_EQ(ids(true), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(engine.FindObjectOfType<LateOnly>(), nullptr) << "b is inactive";
+  b->SetActive(true);
+  EXPECT_EQ(engine.FindObjectOfType<LateOnly>(), b->GetComponent<LateOnly>());
+}
+
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsObjectAlive) {
   GameObject* o = engine.CreateGameObject("obj");
   auto* r = o->AddComponent<Recorder>(log, "a");
