@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/io/FloatChars.h"
+
 namespace fz {
 
 void SaveJsonWriter::BeforeValue() {
@@ -88,21 +90,11 @@ void SaveJsonWriter::AppendFloat(std::string& out, double v) {
     out += "0.0";
     return;
   }
-  // The shortest digits come from to_chars as "-d.ddde-XX"; lay them out again.
-  char sci[40];
-  char* end = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific).ptr;
-  const char* p = sci;
-  bool negative = *p == '-';
-  if (negative) ++p;
-  char digits[32];
-  int n = 0;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') digits[n++] = *p;
-  ++p;
-  bool expNegative = *p == '-';
-  int exp10 = 0;
-  for (++p; p < end; ++p) exp10 = exp10 * 10 + (*p - '0');
-  if (expNegative) exp10 = -exp10;
+  FloatChars::Digits d = FloatChars::Shortest(v);
+  const char* digits = d.digits;
+  int n = d.count;
+  int exp10 = d.exponent;
+  bool negative = d.negative;
 
   char buf[48];
   char* o = buf;

@@ -1,0 +1,28 @@
+# The libraries of the browser build: the prefix scripts/setup-web.sh builds from Debian's source
+# packages (FUZZLET_WEB_PREFIX). Its SDL packages export only "-static" targets; the game links
+# them under the names the native build uses.
+set(FUZZLET_WEB_PREFIX "" CACHE PATH "Libraries built for WebAssembly by scripts/setup-web.sh")
+if(NOT FUZZLET_WEB_PREFIX OR NOT EXISTS "${FUZZLET_WEB_PREFIX}/.complete")
+  message(FATAL_ERROR "The browser build needs the libraries scripts/setup-web.sh builds: run "
+    "`make web`, or pass -DFUZZLET_WEB_PREFIX=\"$(bash scripts/setup-web.sh | tail -n1)\".")
+endif()
+list(APPEND CMAKE_PREFIX_PATH ${FUZZLET_WEB_PREFIX})
+list(APPEND CMAKE_FIND_ROOT_PATH ${FUZZLET_WEB_PREFIX})
+
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(box2d CONFIG REQUIRED)
+find_package(nlohmann_json CONFIG REQUIRED)
+find_package(fmt CONFIG REQUIRED)
+foreach(lib SDL2 SDL2_ttf SDL2_image SDL2_mixer)
+  if(NOT TARGET ${lib}::${lib})
+    add_library(${lib}::${lib} INTERFACE IMPORTED)
+    target_link_libraries(${lib}::${lib} INTERFACE ${lib}::${lib}-static)
+  endif()
+endforeach()
+
+# The game throws and catches (the JSON reader, the log); WebAssembly needs it asked for.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
