@@ -9,13 +9,10 @@ endif()
 list(APPEND CMAKE_PREFIX_PATH ${FUZZLET_WEB_PREFIX})
 list(APPEND CMAKE_FIND_ROOT_PATH ${FUZZLET_WEB_PREFIX})
 
-find_package(SDL2 CONFIG REQUIRED)
-find_package(SDL2_ttf CONFIG REQUIRED)
-find_package(SDL2_image CONFIG REQUIRED)
-find_package(SDL2_mixer CONFIG REQUIRED)
-find_package(box2d CONFIG REQUIRED)
-find_package(nlohmann_json CONFIG REQUIRED)
-find_package(fmt CONFIG REQUIRED)
+# Only from the prefix: emscripten's own sysroot has an SDL2 package that would fetch a copy.
+foreach(pkg SDL2 SDL2_ttf SDL2_image SDL2_mixer box2d nlohmann_json fmt)
+  find_package(${pkg} CONFIG REQUIRED PATHS ${FUZZLET_WEB_PREFIX} NO_DEFAULT_PATH)
+endforeach()
 foreach(lib SDL2 SDL2_ttf SDL2_image SDL2_mixer)
   if(NOT TARGET ${lib}::${lib})
     add_library(${lib}::${lib} INTERFACE IMPORTED)
@@ -26,3 +23,6 @@ endforeach()
 # The game throws and catches (the JSON reader, the log); WebAssembly needs it asked for.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Its clang 14 with libc++ 13 finds the coroutine library only under std::experimental
+# (engine/routine/Coroutine.h) and warns at every coroutine that this is going away.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

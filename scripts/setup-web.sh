@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the browser build: installs the packages of scripts/packages-web.txt and builds the
 # libraries the game links (SDL2 with ttf, image and mixer, freetype, libpng, zlib, Box2D, fmt,
-# nlohmann-json) for WebAssembly from Debian's own source packages, into a prefix cached
+# nlohmann-json, libwebp) for WebAssembly from Debian's own source packages, into a prefix cached
 # outside the build tree. The prefix is keyed by the source versions, the compiler and this
 # script, so a second run with nothing changed does no work and needs no network.
 # Prints the prefix on its last line. Options: --update refreshes the source lists first.
@@ -27,10 +27,12 @@ apt_opts=(-o "Dir::Etc::SourceList=$aptdir/sources.list" -o Dir::Etc::SourcePart
           -o "Dir::State::Lists=$aptdir/lists" -o "Dir::Cache=$aptdir/cache" -o APT::Sandbox::User=root)
 if [[ $update == 1 ]] || ! compgen -G "$aptdir/lists/*Sources" >/dev/null; then
   echo "setup-web: reading Debian's source lists" >&2
-  apt-get "${apt_opts[@]}" -q update >&2
+  mkdir -p "$cache/logs"
+  apt-get "${apt_opts[@]}" -q update >"$cache/logs/apt-update.log" 2>&1 ||
+    { tail -n 5 "$cache/logs/apt-update.log" >&2; exit 1; }
 fi
 
-packages=(zlib libpng1.6 freetype libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer box2d fmtlib nlohmann-json3)
+packages=(zlib libpng1.6 freetype libwebp libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer box2d fmtlib nlohmann-json3)
 declare -A version
 for p in "${packages[@]}"; do
   # The newest version any pocket lists.
@@ -63,8 +65,9 @@ unpack() {
   dsc="$src/${p}_${upstream}.dsc"
   if [[ ! -f "$dsc" ]]; then
     # A pocket can list a version whose files it no longer serves: then the release's own.
-    (cd "$src" && { apt-get "${apt_opts[@]}" -q source --download-only "$p=$v" >&2 ||
-                    apt-get "${apt_opts[@]}" -q source --download-only "$p/bookworm" >&2; })
+    (cd "$src" && { apt-get "${apt_opts[@]}" -q source --download-only "$p=$v" ||
+                    apt-get "${apt_opts[@]}" -q source --download-only "$p/bookworm"; }) >>"$logs/apt.log" 2>&1 ||
+      { tail -n 5 "$logs/apt.log" >&2; echo "setup-web: cannot fetch the source of $p" >&2; exit 1; }
     dsc=$(ls -t "$src/${p}_"*.dsc | head -n1)
   fi
   local dir="$work/$p"
@@ -95,8 +98,13 @@ echo "setup-web: zlib" >&2
 
 cmake_lib libpng "$(unpack libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_ROOT="$prefix"
+# With our zlib: its own copy would clash with it at link time.
 cmake_lib freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON -DZLIB_ROOT="$prefix"
+# The atlases travel as WebP (a quarter of their PNG size).
+cmake_lib libwebp "$(unpack libwebp)" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+  -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF -DWEBP_BUILD_VWEBP=OFF \
+  -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF -DWEBP_BUILD_EXTRAS=OFF -DWEBP_ENABLE_SIMD=OFF
 cmake_lib sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 sdl=(-DSDL2_DIR="$prefix/lib/cmake/SDL2")
 cmake_lib sdl2-image "$(unpack libsdl2-image)" "${sdl[@]}" -DSDL2IMAGE_SAMPLES=OFF \
@@ -104,7 +112,7 @@ cmake_lib sdl2-image "$(unpack libsdl2-image)" "${sdl[@]}" -DSDL2IMAGE_SAMPLES=O
   -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_PNG_SHARED=OFF \
   -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF \
   -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_SVG=OFF \
-  -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
+  -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=ON -DSDL2IMAGE_WEBP_SHARED=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
   -DSDL2IMAGE_XV=OFF
 cmake_lib sdl2-ttf "$(unpack libsdl2-ttf)" "${sdl[@]}" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
   -DSDL2TTF_HARFBUZZ=OFF

@@ -31,6 +31,7 @@
 #include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PopupDemoScene.h"
+#include "platform/FrameLoop.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
 #include "platform/VideoAdsPlatform.h"
@@ -42,11 +43,145 @@ constexpr double kHeadlessFrame = 1.0 / 60.0;
 // This run's log and the four before it, each at most 1 MiB.
 constexpr int kLogFilesKept = 5;
 constexpr long kLogFileBytes = 1 << 20;
+#ifdef __EMSCRIPTEN__
+constexpr auto kPauseSource = SdlEventPump::PauseSource::Page;
+#else
+constexpr auto kPauseSource = SdlEventPump::PauseSource::Window;
+#endif
 
 bool WriteState(const std::string& file, const nlohmann::json& state) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << state.dump(2) << "\n";
   return static_cast<bool>(out);
+}
+
+// Everything one run holds once its window (if any) is open, in the order it is made.
+struct Session {
+  Session(Options options, const Paths& p, std::unique_ptr<SdlWindow> w)
+      : o(std::move(options)),
+        paths(p),
+        window(std::move(w)),
+        engine(window ? static_cast<TimeSource&>(steady) : manual, o.seed),
+        // In a window the desktop's own services; headless the quiet stand-ins, whose clock
+        // moves only when a script says so.
+        platform(window ? PlatformServices::InstallDesktop(engine, paths) : engine.Service<PlatformServices>()),
+        host(engine, platform.manualClock() ? std::vector<ManualClock*>{platform.manualClock()} : std::vector<ManualClock*>{}),
+        renderer(engine.Service<Renderer>()),
+        events(kPauseSource) {}
+
+  // Installs sound, art, ads and the game and loads the first scene; an exit code on failure.
+  int Start();
+  void RunScript(const std::vector<ScriptLine>& script, const std::string& scriptDir);
+  // One frame; false once the run is over.
+  bool Frame();
+  // Screenshot, dump, the last saves; the exit code.
+  int Finish();
+
+  Options o;
+  Paths paths;
+  std::unique_ptr<SdlWindow> window;
+  ManualTimeSource manual;
+  SteadyTimeSource steady;
+  Engine engine;
+  PlatformServices& platform;
+  AppHost host;
+  Renderer& renderer;
+  SdlEventPump events;
+  long long frame = 0;
+  int code = 0;
+};
+
+int Session::Start() {
+  // Sound and animation data: the sound device in a window; headless, silence that keeps a
+  // list of what was played for the state dump.
+  {
+    std::unique_ptr<AudioBackend> audio;
+    RecordingAudio* recorder = nullptr;
+    if (window) {
+      audio = std::make_unique<SdlMixerAudio>();
+    } else {
+      auto rec = std::make_unique<RecordingAudio>();
+      recorder = rec.get();
+      audio = std::move(rec);
+    }
+    engine.AddService(std::make_unique<SoundManager>(engine, std::move(audio))).LoadIndex(paths.assetDir);
+    engine.Service<AnimatorSystem>().SetAssetDir(paths.assetDir);
+    host.dump().Add("sounds", [recorder] { return recorder ? recorder->played() : std::vector<std::string>{}; });
+    host.onDumped.push_back([recorder] { if (recorder) recorder->Clear(); });
+  }
+
+  // Rendering and UI: the window gets the real renderer; headless draws only screenshots.
+  renderer.LoadAssets(paths.assetDir);
+  engine.Service<Layouts>().SetDirectory(paths.assetDir + "/ui");
+  if (window) renderer.AttachWindow(window.get());
+  UiDemoScene::Register(engine);
+  host.screenshot = [this](const std::string& file, std::string* error) { return renderer.Screenshot(file, error); };
+
+  // Video ads as --ads says (the demo shows its card) and the popup gallery scene.
+  {
+    engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
+    DemoAdCardController::Install(engine);
+    PopupDemoScene::Register(engine);
+  }
+
+  Game::Install(engine, paths, window ? nullptr : &manual);
+  SoundMuteKey::Install(engine, platform.settings());
+  GameStateKeys::Add(host, engine, paths.assetDir);
+  host.dataDir = paths.dataDir;
+  std::string first = o.scene.value_or(Game::kFirstScene);
+  if (!engine.scenes().Has(first)) {
+    Log::Print(stderr, fmt::format("fuzzlet: there is no scene '{}'\n", first));
+    return 2;
+  }
+  engine.scenes().LoadSceneNow(first);
+  return 0;
+}
+
+void Session::RunScript(const std::vector<ScriptLine>& script, const std::string& scriptDir) {
+  std::string message;
+  ScriptRunner runner(host);
+  runner.SetBaseDir(scriptDir);
+  code = runner.Run(script, &message);
+  if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
+}
+
+bool Session::Frame() {
+  if (engine.quitRequested()) return false;
+  if (o.frames && frame >= *o.frames) return false;
+  if (window) {
+    events.Poll(engine, *window);
+    if (engine.quitRequested()) return false;
+    engine.Tick();  // the renderer draws and presents in the frame's render phase
+  } else {
+    engine.Step(kHeadlessFrame);
+  }
+  ++frame;
+  return true;
+}
+
+int Session::Finish() {
+  if (o.screenshot) {
+    std::string why;
+    if (renderer.Screenshot(*o.screenshot, &why)) {
+      Log::Info("screenshot written to {}", *o.screenshot);
+    } else {
+      Log::Print(stderr, fmt::format("fuzzlet: the screenshot {} cannot be written: {}\n", *o.screenshot, why));
+      code = code ? code : 1;
+    }
+  }
+  if (o.dumpOnExit && !WriteState(*o.dumpOnExit, host.State())) {
+    Log::Print(stderr, fmt::format("fuzzlet: cannot write {}\n", *o.dumpOnExit));
+    code = code ? code : 1;
+  }
+  if (window) window->SavePlacement(platform.settings());
+  engine.Shutdown();
+  // After the game's own last save, so that the next start reads this one.
+  if (std::string why; !host.FlushPendingSave(&why)) {
+    Log::Print(stderr, fmt::format("fuzzlet: write-save: {}\n", why));
+    code = code ? code : 1;
+  }
+  Log::Info("quit after {} frames", engine.time().frameCount());
+  return code;
 }
 }  // namespace
 
@@ -126,108 +261,24 @@ int App::Run(const Options& given) {
     window->SetIcon(paths.assetDir + "/icons/fuzzlet-256.png");
   }
 
-  ManualTimeSource manual;
-  SteadyTimeSource steady;
-  TimeSource& frameClock = window ? static_cast<TimeSource&>(steady) : manual;
-  Engine engine(frameClock, o.seed);
-  // In a window the desktop's own services; headless the quiet stand-ins, whose clock moves
-  // only when a script says so.
-  PlatformServices& platform =
-      window ? PlatformServices::InstallDesktop(engine, paths) : engine.Service<PlatformServices>();
-  std::vector<ManualClock*> scriptClocks;
-  if (platform.manualClock()) scriptClocks.push_back(platform.manualClock());
-  AppHost host(engine, scriptClocks);
-
-  // Sound and animation data: the sound device in a window; headless, silence that keeps a
-  // list of what was played for the state dump.
-  {
-    std::unique_ptr<AudioBackend> audio;
-    RecordingAudio* recorder = nullptr;
-    if (window) {
-      audio = std::make_unique<SdlMixerAudio>();
-    } else {
-      auto rec = std::make_unique<RecordingAudio>();
-      recorder = rec.get();
-      audio = std::move(rec);
+  // On the heap: a page's frame loop outlives this call's stack.
+  auto session = std::make_unique<Session>(std::move(o), paths, std::move(window));
+  Session& run = *session;
+  if (int code = run.Start(); code != 0) return code;
+  if (run.o.script) {
+    run.RunScript(script, scriptDir);
+    return run.Finish();
+  }
+  if (!run.window) {
+    while (run.Frame()) {
     }
-    engine.AddService(std::make_unique<SoundManager>(engine, std::move(audio))).LoadIndex(paths.assetDir);
-    engine.Service<AnimatorSystem>().SetAssetDir(paths.assetDir);
-    host.dump().Add("sounds", [recorder] { return recorder ? recorder->played() : std::vector<std::string>{}; });
-    host.onDumped.push_back([recorder] { if (recorder) recorder->Clear(); });
+    return run.Finish();
   }
-
-  // Rendering and UI: the window gets the real renderer; headless draws only screenshots.
-  Renderer& renderer = engine.Service<Renderer>();
-  renderer.LoadAssets(paths.assetDir);
-  engine.Service<Layouts>().SetDirectory(paths.assetDir + "/ui");
-  if (window) renderer.AttachWindow(window.get());
-  UiDemoScene::Register(engine);
-  host.screenshot = [&renderer](const std::string& file, std::string* error) {
-    return renderer.Screenshot(file, error);
-  };
-
-  // Video ads as --ads says (the demo shows its card) and the popup gallery scene.
-  {
-    engine.Service<VideoAdsPlatform>().Install(VideoAdsPlatform::ParseMode(o.ads).value_or(AdsMode::Demo));
-    DemoAdCardController::Install(engine);
-    PopupDemoScene::Register(engine);
-  }
-
-  Game::Install(engine, paths, window ? nullptr : &manual);
-  SoundMuteKey::Install(engine, platform.settings());
-  GameStateKeys::Add(host, engine, paths.assetDir);
-  host.dataDir = paths.dataDir;
-  std::string first = o.scene.value_or(Game::kFirstScene);
-  if (!engine.scenes().Has(first)) {
-    Log::Print(stderr, fmt::format("fuzzlet: there is no scene '{}'\n", first));
-    return 2;
-  }
-  engine.scenes().LoadSceneNow(first);
-
-  int code = 0;
-  long long frame = 0;
-  if (o.script) {
-    std::string message;
-    ScriptRunner runner(host);
-    runner.SetBaseDir(scriptDir);
-    code = runner.Run(script, &message);
-    if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
-  } else {
-    SdlEventPump events;
-    while (!engine.quitRequested()) {
-      if (o.frames && frame >= *o.frames) break;
-      if (window) {
-        events.Poll(engine, *window);
-        if (engine.quitRequested()) break;
-        engine.Tick();  // the renderer draws and presents in the frame's render phase
-      } else {
-        engine.Step(kHeadlessFrame);
-      }
-      ++frame;
-    }
-  }
-  if (o.screenshot) {
-    std::string why;
-    if (renderer.Screenshot(*o.screenshot, &why)) {
-      Log::Info("screenshot written to {}", *o.screenshot);
-    } else {
-      Log::Print(stderr, fmt::format("fuzzlet: the screenshot {} cannot be written: {}\n", *o.screenshot, why));
-      code = code ? code : 1;
-    }
-  }
-  if (o.dumpOnExit && !WriteState(*o.dumpOnExit, host.State())) {
-    Log::Print(stderr, fmt::format("fuzzlet: cannot write {}\n", *o.dumpOnExit));
-    code = code ? code : 1;
-  }
-  if (window) window->SavePlacement(platform.settings());
-  engine.Shutdown();
-  // After the game's own last save, so that the next start reads this one.
-  if (std::string why; !host.FlushPendingSave(&why)) {
-    Log::Print(stderr, fmt::format("fuzzlet: write-save: {}\n", why));
-    code = code ? code : 1;
-  }
-  Log::Info("quit after {} frames", engine.time().frameCount());
-  return code;
+  FrameLoopCalls calls;
+  calls.frame = [&run] { return run.Frame(); };
+  calls.pageHidden = [&run](bool hidden) { run.engine.ApplicationPause(hidden); };
+  calls.finish = [s = std::shared_ptr<Session>(std::move(session))] { return s->Finish(); };
+  return FrameLoop::Run(std::move(calls));
 }
 
 }  // namespace fz
