@@ -52,3 +52,20 @@ target_link_options(fuzzlet_web PRIVATE ${FZ_WEB_LINK}
 set_property(TARGET fuzzlet_web APPEND PROPERTY LINK_DEPENDS ${FZ_WEB_DIR}/shell.html ${FZ_WEB_DIR}/fuzzlet-web.js
   ${FZ_WEB_DIR}/fuzzlet-env.js ${FZ_WEB_STAMP})
 add_dependencies(fuzzlet_web fz_web_assets)
+
+# The node program as a command like the native one, for tests/e2e/run.sh and by hand.
+# Node 20's own fetch would take the place of the file reads emscripten's loader makes.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/fuzzlet-node CONTENT [[#!/bin/sh
+export FUZZLET_ASSETS="${FUZZLET_ASSETS:-@FZ_WEB_ASSETS@}"
+exec node --no-experimental-fetch --stack-size=4096 "@CMAKE_BINARY_DIR@/fuzzlet-node.js" "$@"
+]] @ONLY)
+file(CHMOD ${CMAKE_BINARY_DIR}/fuzzlet-node PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+  GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# The float text check against a table the native build writes (tests/web/run.sh).
+add_executable(float_table_node ${PROJECT_SOURCE_DIR}/tests/web/float_table.cpp)
+set_target_properties(float_table_node PROPERTIES OUTPUT_NAME float-table RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+  SUFFIX .js)
+target_link_libraries(float_table_node PRIVATE fz_engine fz_warnings)
+target_link_options(float_table_node PRIVATE "SHELL:-s NODERAWFS=1" "SHELL:-s ENVIRONMENT=node" "SHELL:-s EXIT_RUNTIME=1"
+  "SHELL:-s ALLOW_MEMORY_GROWTH=1")

@@ -71,12 +71,10 @@ SdlRenderBackend::Atlas* SdlRenderBackend::AtlasFor(int index) {
   if (atlases_.size() < paths.size()) atlases_.resize(paths.size());
   Atlas& a = atlases_[static_cast<size_t>(index)];
   if (a.texture || a.failed) return a.texture ? &a : nullptr;
-  SDL_Surface* loaded = IMG_Load(paths[static_cast<size_t>(index)].c_str());
-  if (loaded) {
-    a.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-  }
-  if (a.surface) a.texture = MakeTexture(renderer_, a.surface);
+  SDL_Surface* pixels = LoadPixels(index);
+  if (pixels) a.texture = MakeTexture(renderer_, pixels);
+  // The texture holds its own copy: an atlas is 64 MiB of pixels, too much to keep twice.
+  if (pixels) SDL_FreeSurface(pixels);
   if (!a.texture) {
     a.failed = true;
     Log::Error("atlas {} cannot be loaded ({}); its sprites draw as nothing", paths[static_cast<size_t>(index)],
@@ -86,12 +84,23 @@ SdlRenderBackend::Atlas* SdlRenderBackend::AtlasFor(int index) {
   return &a;
 }
 
+SDL_Surface* SdlRenderBackend::LoadPixels(int index) {
+  SDL_Surface* loaded = IMG_Load(sprites_.atlasPaths()[static_cast<size_t>(index)].c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  return rgba;
+}
+
 SDL_Texture* SdlRenderBackend::EffectTexture(const SpriteDef& s, const ImageEffect& effect) {
   ImageEffect q = effect.Quantized();
   auto key = std::make_tuple(s.name, q.grey, q.hueShift, q.saturation, q.brightness);
   if (auto it = effects_.find(key); it != effects_.end()) return it->second;
   Atlas* a = AtlasFor(s.atlas);
-  if (!a || s.x + s.w > a->surface->w || s.y + s.h > a->surface->h) return nullptr;
+  if (!a) return nullptr;
+  // The atlas's pixels are read again for the frame that needs a new effect, then let go.
+  if (!a->surface) a->surface = LoadPixels(s.atlas);
+  if (!a->surface || s.x + s.w > a->surface->w || s.y + s.h > a->surface->h) return nullptr;
   SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!part) return nullptr;
   SDL_Rect from{s.x, s.y, s.w, s.h};
@@ -212,6 +221,11 @@ void SdlRenderBackend::Render(const DrawList& list) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_->EndFrame();
+  for (Atlas& a : atlases_)
+    if (a.surface) {
+      SDL_FreeSurface(a.surface);
+      a.surface = nullptr;
+    }
 }
 
 }  // namespace fz

@@ -36,11 +36,12 @@ class SdlRenderBackend : public RenderBackend {
 
  private:
   struct Atlas {
-    SDL_Surface* surface = nullptr;
+    SDL_Surface* surface = nullptr;  // only within a frame that bakes a new effect
     SDL_Texture* texture = nullptr;
     bool failed = false;
   };
   Atlas* AtlasFor(int index);
+  SDL_Surface* LoadPixels(int index);  // the atlas as RGBA pixels, or null
   SDL_Texture* EffectTexture(const SpriteDef& sprite, const ImageEffect& effect);
   void DropTextures();
   void DrawQuad(SDL_Texture* tex, const Rect& src, const Rect& local, const Affine2& map, bool flipX, bool flipY,
