@@ -35,6 +35,9 @@
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
 #include "platform/VideoAdsPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageQueries.h"
+#endif
 
 namespace fz {
 
@@ -134,6 +137,12 @@ int Session::Start() {
     return 2;
   }
   engine.scenes().LoadSceneNow(first);
+#ifdef __EMSCRIPTEN__
+  if (window)
+    PageQueries::Install([this] { return host.State().dump(); },
+                         [this](const std::string& name) { return host.ClickPoint(name); },
+                         [this](const std::string& name) { return host.IsActive(name); });
+#endif
   return 0;
 }
 

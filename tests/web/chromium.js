@@ -1,0 +1,102 @@
+// chromium.js URL SHOTDIR PROFILEDIR: a new player in headless Chromium on a phone's screen
+// (390 x 844 CSS pixels at pixel ratio 3, touch only) taps through the story and the sky dive,
+// grabs on the play screen until an egg hatches, catches the creature, and reloads the page:
+// the creature must still be there. Prints the download and memory figures.
+'use strict';
+const puppeteer = require('puppeteer-core');
+const fs = require('fs');
+const path = require('path');
+
+const [url, shots, profile] = process.argv.slice(2);
+fs.mkdirSync(shots, {recursive: true});
+const phone = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+let page;
+
+function fail(why) { throw new Error(why); }
+// The state dump the scripted runs read, with which of the named objects are active.
+const watched = ['LoaderCover', 'BlockInteractionMask', 'PopupCatch'];
+const state = () => page.evaluate(names => {
+  if (!window.Module || !Module.fzState) return null;
+  const s = Module.fzState();
+  s.active = names.filter(n => Module.fzActive(n));
+  return s;
+}, watched);
+
+// Waits (real time: the page runs on the browser's clock) until test(state) holds.
+async function until(what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  let s = null;
+  while (Date.now() < end) {
+    s = await state();
+    if (s && test(s)) return s;
+    await new Promise(r => setTimeout(r, 100));
+  }
+  fail(`timed out after ${seconds} s waiting for ${what} (scene ${s && s.scene}, popups ${s && JSON.stringify(s.popups)})`);
+}
+const active = (s, name) => s.active.includes(name);
+
+// Taps an object where the player sees it: its reference point through the page's 9:16 fit.
+async function tap(name) {
+  const p = await page.evaluate(n => Module.fzPoint(n), name);
+  if (!p) fail(`there is no ${name} to tap`);
+  const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return {x: r.left, y: r.top, w: r.width, h: r.height}; });
+  const scale = Math.min(box.w / 1080, box.h / 1920);
+  const x = box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y = box.y + (box.h - 1920 * scale) / 2 + p.y * scale;
+  await page.touchscreen.tap(x, y);
+}
+const shot = name => page.screenshot({path: path.join(shots, name)});
+
+(async () => {
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
+    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required'],
+  });
+  let bytes = 0;
+  try {
+    page = await browser.newPage();
+    page.on('console', m => { if (/error|abort/i.test(m.text())) console.log('page:', m.text()); });
+    page.on('pageerror', e => console.log('page error:', e.message));
+    page.on('response', async r => { const len = Number(r.headers()['content-length'] || 0); bytes += len; });
+    await page.emulate({viewport: phone, userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/150.0 Mobile Safari/537.36'});
+    const started = Date.now();
+    await page.goto(url);
+    let s = await until('the story', s => s.scene === 'StoryScreen' && !active(s, 'LoaderCover'), 120);
+    console.log(`chromium: the story after ${((Date.now() - started) / 1000).toFixed(1)} s, ${(bytes / 1e6).toFixed(2)} MB downloaded`);
+    await shot('1-story.png');
+    await tap('btnNext');
+    await until('the sky dive', s => s.scene === 'CharacterSkyDiveScreen' && !active(s, 'LoaderCover'), 30);
+    await shot('2-sky-dive.png');
+    await tap('btnNext');
+    s = await until('the play screen', s => s.scene === 'PlayScreen' && !active(s, 'LoaderCover'), 30);
+    await shot('3-play.png');
+    for (let grab = 1; ; ++grab) {
+      await until('the claw', s => s.claw && s.claw.ready && !active(s, 'BlockInteractionMask') && s.prizesAtRest, 60);
+      await tap('btnGrab');
+      s = await until('the grab to end', s => active(s, 'PopupCatch') || (s.claw && s.claw.grabs >= grab && s.claw.ready), 60);
+      if (active(s, 'PopupCatch')) break;
+      if (grab === 10) fail('ten grabs and no egg');
+    }
+    await until('the catch popup', s => !active(s, 'BlockInteractionMask'), 20);
+    await shot('4-catch.png');
+    await tap('btnCatch');
+    s = await until('the creature in its slot', s => !active(s, 'PopupCatch') && s.data.fuzzletDatas.some(f => f && f.fuzzletId > 0), 20);
+    const caught = s.data.fuzzletDatas.map(f => f && f.fuzzletId);
+    // The game saves after the grab; the page stores it in IndexedDB right after.
+    await until('the save in the browser', () => true, 1);
+    const stored = await page.evaluate(() => Module.fzStoredCount || 0);
+    if (!stored) fail('nothing was stored in IndexedDB');
+    const heap = await page.evaluate(() => Module.HEAP8.length);
+    await shot('5-caught.png');
+    console.log(`chromium: caught ${JSON.stringify(caught)}; memory ${(heap / 1048576).toFixed(0)} MiB`);
+
+    await page.reload();
+    s = await until('the game after the reload', s => s.scene === 'PlayScreen' && !active(s, 'LoaderCover'), 120);
+    const again = s.data.fuzzletDatas.map(f => f && f.fuzzletId);
+    await shot('6-reloaded.png');
+    if (JSON.stringify(again) !== JSON.stringify(caught)) fail(`after the reload the slots hold ${JSON.stringify(again)}, not ${JSON.stringify(caught)}`);
+    console.log('chromium: the caught creature is still there after a reload');
+    console.log('1 passed, 0 failed');
+  } finally {
+    await browser.close();
+  }
+})().catch(e => { console.log('chromium: ' + e.message); console.log('0 passed, 1 failed'); process.exit(1); });
