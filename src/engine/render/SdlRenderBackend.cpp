@@ -86,7 +86,7 @@ SdlRenderBackend::Atlas* SdlRenderBackend::AtlasFor(int index) {
 
 SDL_Surface* SdlRenderBackend::LoadPixels(int index) {
   SDL_Surface* loaded = IMG_Load(sprites_.atlasPaths()[static_cast<size_t>(index)].c_str());
-  if (!loaded) return nullptr;
+  if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;  // no second copy
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   return rgba;
