@@ -24,9 +24,10 @@ add_custom_target(fz_web_assets ALL DEPENDS ${FZ_WEB_STAMP})
 set(FZ_WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
 # A phone gives a page far less than a desktop: the game must live within this.
 set(FUZZLET_WEB_MAX_MEMORY 256MB CACHE STRING "The most memory the page's game may take")
-# JavaScript helpers that SDL (audio, timers) and the page queries call but no C code names.
+# JavaScript helpers that SDL (audio, timers) calls but no C code names
+# (a file: a "$" would not survive the build tool's and the shell's quoting).
 set(FZ_WEB_LINK
-  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\",\"$allocateUTF8\"]"
+  "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${FZ_WEB_DIR}/library-functions.json"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:--pre-js ${FZ_WEB_DIR}/fuzzlet-env.js")
 

@@ -6,6 +6,16 @@ if(NOT FUZZLET_WEB_PREFIX OR NOT EXISTS "${FUZZLET_WEB_PREFIX}/.complete")
   message(FATAL_ERROR "The browser build needs the libraries scripts/setup-web.sh builds: run "
     "`make web`, or pass -DFUZZLET_WEB_PREFIX=\"$(bash scripts/setup-web.sh | tail -n1)\".")
 endif()
+# A new prefix (new sources or recipes) replaces the old one: forget what was found there.
+get_filename_component(FZ_WEB_CACHE_DIR ${FUZZLET_WEB_PREFIX} DIRECTORY)
+get_cmake_property(FZ_CACHED CACHE_VARIABLES)
+foreach(v ${FZ_CACHED})
+  get_property(value CACHE ${v} PROPERTY VALUE)
+  if(NOT v STREQUAL "FUZZLET_WEB_PREFIX" AND value MATCHES "^${FZ_WEB_CACHE_DIR}/prefix-"
+     AND NOT value MATCHES "^${FUZZLET_WEB_PREFIX}(/|$)")
+    unset(${v} CACHE)
+  endif()
+endforeach()
 list(APPEND CMAKE_PREFIX_PATH ${FUZZLET_WEB_PREFIX})
 list(APPEND CMAKE_FIND_ROOT_PATH ${FUZZLET_WEB_PREFIX})
 

@@ -74,6 +74,8 @@ source "$here/web-libraries.sh"
 
 { for p in "${packages[@]}"; do echo "$p ${version[$p]}"; done; echo "$emcc_version"; } >"$prefix/.complete"
 rm -rf "$work"
+# Older prefixes (other versions or recipes) are not used again.
+for old in "$cache"/prefix-*; do [[ "$old" == "$prefix" ]] || rm -rf "$old"; done
 ln -sfn "$prefix" "$cache/prefix"
 echo "setup-web: done" >&2
 echo "$prefix"

@@ -45,6 +45,14 @@ async function tap(name) {
   await page.touchscreen.tap(x, y);
 }
 const shot = name => page.screenshot({path: path.join(shots, name)});
+async function stored() {
+  const end = Date.now() + 20000;
+  while (await page.evaluate(() => Module.fzSyncPending())) {
+    if (Date.now() > end) fail('the save is not stored in IndexedDB after 20 s');
+    await new Promise(r => setTimeout(r, 50));
+  }
+  if (!(await page.evaluate(() => Module.fzStoredCount || 0))) fail('nothing was stored in IndexedDB');
+}
 
 (async () => {
   const browser = await puppeteer.launch({
@@ -79,15 +87,35 @@ const shot = name => page.screenshot({path: path.join(shots, name)});
     await until('the catch popup', s => !active(s, 'BlockInteractionMask'), 20);
     await shot('4-catch.png');
     await tap('btnCatch');
-    s = await until('the creature in its slot', s => !active(s, 'PopupCatch') && s.data.fuzzletDatas.some(f => f && f.fuzzletId > 0), 20);
-    const caught = s.data.fuzzletDatas.map(f => f && f.fuzzletId);
-    // The game saves after the grab; the page stores it in IndexedDB right after.
-    await until('the save in the browser', () => true, 1);
-    const stored = await page.evaluate(() => Module.fzStoredCount || 0);
-    if (!stored) fail('nothing was stored in IndexedDB');
+    s = await until('the creature in its slot', s => !active(s, 'PopupCatch') && s.claw.ready &&
+                    s.data.fuzzletDatas.some(f => f && f.fuzzletId > 0), 20);
+    let caught = s.data.fuzzletDatas.map(f => f && f.fuzzletId);
+    // The game saved as the grab ended; the page stores the save in IndexedDB right after.
+    await stored();
     const heap = await page.evaluate(() => Module.HEAP8.length);
     await shot('5-caught.png');
     console.log(`chromium: caught ${JSON.stringify(caught)}; memory ${(heap / 1048576).toFixed(0)} MiB`);
+
+    // FUZZLET_WEB_PLAY_SECONDS=N: N seconds more of grabbing (catching what hatches, backing out
+    // of anything else) before the reload, for the memory figure of a longer session.
+    const playFor = Number(process.env.FUZZLET_WEB_PLAY_SECONDS || 0);
+    if (playFor > 0) {
+      let grabs = 0, peak = heap;
+      const end = Date.now() + playFor * 1000;
+      while (Date.now() < end) {
+        s = await state();
+        peak = Math.max(peak, await page.evaluate(() => Module.HEAP8.length));
+        if (active(s, 'PopupCatch') && !active(s, 'BlockInteractionMask')) await tap('btnCatch');
+        else if ((s.popups || []).length) await page.keyboard.press('Escape');
+        else if (s.claw && s.claw.ready && s.prizesAtRest) { await tap('btnGrab'); ++grabs; }
+        await new Promise(r => setTimeout(r, 500));
+      }
+      await until('the claw after the last grab', s => s.claw && s.claw.ready && !(s.popups || []).length, 60);
+      caught = (await state()).data.fuzzletDatas.map(f => f && f.fuzzletId);
+      await stored();
+      await shot('5b-played.png');
+      console.log(`chromium: ${playFor} s more play, ${grabs} grabs; memory ${(peak / 1048576).toFixed(0)} MiB at most`);
+    }
 
     await page.reload();
     s = await until('the game after the reload', s => s.scene === 'PlayScreen' && !active(s, 'LoaderCover'), 120);

@@ -2,7 +2,6 @@
 // texts with what this build reads from them. float_table check FILE: the same computed again,
 // every difference named. The native build writes (std::to_chars, std::from_chars); the browser
 // build, whose standard library lacks those, checks its own portable forms against them.
-#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +17,15 @@
 
 namespace {
 
+// std::bit_cast, which the browser build's standard library lacks.
+template <class To, class From>
+To BitCast(const From& from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
+
 std::string Shortest(double v) {
   fz::FloatChars::Digits d = fz::FloatChars::Shortest(v);
   return std::string(d.negative ? "-" : "") + std::string(d.digits, static_cast<size_t>(d.count)) + "e" +
@@ -27,16 +35,20 @@ std::string Shortest(double v) {
 std::string Read(const std::string& t) {
   double v = -7;
   auto r = fz::FloatChars::Read(t.data(), t.data() + t.size(), v);
+  // By name: the numbers of the error codes differ between C libraries.
+  const char* ec = r.ec == std::errc() ? "ok" : r.ec == std::errc::result_out_of_range ? "range"
+                   : r.ec == std::errc::invalid_argument                           ? "invalid"
+                                                                                    : "other";
   char out[64];
-  std::snprintf(out, sizeof out, "%d %d %016" PRIx64, static_cast<int>(r.ec), static_cast<int>(r.ptr - t.data()),
-                std::isnan(v) ? UINT64_C(0x7ff8000000000000) : std::bit_cast<uint64_t>(v));
+  std::snprintf(out, sizeof out, "%s %d %016" PRIx64, ec, static_cast<int>(r.ptr - t.data()),
+                std::isnan(v) ? UINT64_C(0x7ff8000000000000) : BitCast<uint64_t>(v));
   return out;
 }
 
 double Draw(std::mt19937_64& rng) {
   switch (rng() % 4) {
-    case 0: return std::bit_cast<double>(rng());
-    case 1: return static_cast<double>(std::bit_cast<float>(static_cast<uint32_t>(rng())));
+    case 0: return BitCast<double>(rng());
+    case 1: return static_cast<double>(BitCast<float>(static_cast<uint32_t>(rng())));
     case 2: return std::ldexp(1.0, static_cast<int>(rng() % 2098) - 1074) * ((rng() & 1) ? 1 : -1);
     default: return static_cast<double>(static_cast<int64_t>(rng() % 2000001) - 1000000) / 1000.0;
   }
@@ -51,7 +63,7 @@ int main(int argc, char** argv) {
     for (long i = 0; i < n; ++i) {
       double v = Draw(rng);
       if (!std::isfinite(v)) continue;
-      std::printf("S %016" PRIx64 " %s\n", std::bit_cast<uint64_t>(v), Shortest(v).c_str());
+      std::printf("S %016" PRIx64 " %s\n", BitCast<uint64_t>(v), Shortest(v).c_str());
       if (i % 8 == 0) {
         char text[40];
         std::snprintf(text, sizeof text, "%.*g", static_cast<int>(rng() % 20) + 1, v);
@@ -70,7 +82,7 @@ int main(int argc, char** argv) {
       f >> kind >> a;
       std::getline(f >> std::ws, want);
       std::string got;
-      if (kind == "S") got = Shortest(std::bit_cast<double>(std::strtoull(a.c_str(), nullptr, 16)));
+      if (kind == "S") got = Shortest(BitCast<double>(std::strtoull(a.c_str(), nullptr, 16)));
       else got = Read(a);
       ++checked;
       if (got != want && ++wrong <= 20) std::printf("%s %s: %s, the native build gives %s\n", kind.c_str(), a.c_str(), got.c_str(), want.c_str());

@@ -6,20 +6,27 @@
 // - sound: browsers hold audio until the player touches the page; the first touch resumes it.
 var FZ_STORED = ['/home/web_user/.local/share/fuzzlet', '/home/web_user/.config/fuzzlet'];
 var fzSync = (function () {
-  var running = false, again = false;
+  var running = false, again = false, failures = 0;
   function run() {
     if (running) { again = true; return; }
     running = true;
     FS.syncfs(false, function (err) {
       running = false;
-      if (err) console.error('fuzzlet: the save could not be stored in the browser', err);
+      // A write that lands while the folders are read (its temporary file already renamed)
+      // fails this round; the next round finds the folder settled.
+      if (err && ++failures <= 3) again = true;
+      else if (err) console.error('fuzzlet: the save could not be stored in the browser', err);
       if (again) { again = false; run(); return; }
+      failures = 0;
       Module['fzStoredCount'] = (Module['fzStoredCount'] || 0) + 1;
     });
   }
+  run.pending = function () { return running || again; };
   return run;
 })();
 Module['fzSync'] = fzSync;
+// True while a write to IndexedDB is under way or asked for.
+Module['fzSyncPending'] = function () { return fzSync.pending(); };
 
 Module['arguments'] = Module['arguments'] ||
   ['--window', Math.max(90, Math.floor(window.innerWidth)) + 'x' + Math.max(160, Math.floor(window.innerHeight))];
