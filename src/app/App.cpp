@@ -30,6 +30,7 @@
 #include "game/core/SoundMuteKey.h"
 #include "game/scenes/Game.h"
 #include "game/services/DemoAdCardController.h"
+#include "game/ui/PanelDemoScene.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/FrameLoop.h"
 #include "platform/ManualClock.h"
@@ -118,6 +119,7 @@ int Session::Start() {
   engine.Service<Layouts>().SetDirectory(paths.assetDir + "/ui");
   if (window) renderer.AttachWindow(window.get());
   UiDemoScene::Register(engine);
+  PanelDemoScene::Register(engine);
   host.screenshot = [this](const std::string& file, std::string* error) { return renderer.Screenshot(file, error); };
 
   // Video ads as --ads says (the demo shows its card) and the popup gallery scene.

@@ -47,6 +47,7 @@ Commands, each with an example:
   move 600 900                        move the pointer
   release 600 900                     lift the pointer
   drag 540 700 300 700 0.5            press, move there over 0.5 s, release
+  drag fuzzlet2 540 500 0.5           the same from the centre of an object
   click btnGrab                       tap the centre of an active object (name or path a/b/c)
   key Escape                          press and release a key (Escape Enter Space Left Right Up Down F1 M)
   keydown Space                       hold a key down
@@ -92,6 +93,7 @@ State keys, each with an example:
   popups         expect popups == []
   popupDetails   expect popupDetails.PopupCatch.texts["Window/Ribbon/txtName"] == "Valentine"
   ads            expect ads.card == null
+  panels         expect panels[0].stack == ["Panel1", "Panel2"]
   data           expect data.tutorialStage == 0
   mode           expect mode == "Normal"
   claw           expect claw.holderY < claw.bodyY
@@ -102,6 +104,7 @@ State keys, each with an example:
   loader         expect loader.progress == 1
   animators      expect animators["fuzzletContainer/fuzzlet2"].state == "Idle"
   bus            expect bus.AnchorClaw == 1
+  menu           expect menu.walkers[1].returning == false
 )";
 }
 

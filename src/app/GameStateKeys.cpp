@@ -18,9 +18,11 @@
 #include "game/machine/GamePlayMode.h"
 #include "game/machine/MachineState.h"
 #include "game/machine/PSGameManager.h"
+#include "game/menu/MenuState.h"
 #include "game/services/AdsState.h"
 #include "game/core/MessageBus.h"
 #include "game/core/SceneLoader.h"
+#include "game/ui/PanelNavigationController.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/PlatformServices.h"
 #include "platform/RecordingNotifications.h"
@@ -167,6 +169,8 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("popups", [&engine] { return Popups(engine)["open"]; });
   dump.Add("popupDetails", [&engine] { return Popups(engine); });
   dump.Add("ads", [&engine] { return AdsState::Build(engine); });
+  // Every active panel navigator: its stack (top last), the card over its top, whether it slides.
+  dump.Add("panels", [&engine] { return PanelNavigationController::StateOfAll(engine); });
   // The player data as the plain save JSON; "set data.PATH VALUE" edits it and reads it back.
   dump.Add(
       "data", [] { return nlohmann::json::parse(DataManager::GenerateDataJsonString(), nullptr, false); },
@@ -181,6 +185,7 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("prizes", [] { return MachineState::Prizes(); });
   dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });
   dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
+  dump.Add("menu", [] { return MenuState::Describe(); });
 }
 
 }  // namespace fz

@@ -72,7 +72,7 @@ std::string ManPage::FromUsage(const std::string& usage, const std::string& vers
   endBlock();
   m << ".SH FILES\n"
     << ".TP\n.I $XDG_DATA_HOME/fuzzlet\nthe save (default \\fI~/.local/share/fuzzlet\\fR)\n"
-    << ".TP\n.I $XDG_CONFIG_HOME/fuzzlet/settings.json\nthe settings: volumes, mute, the window's place "
+    << ".TP\n.I $XDG_CONFIG_HOME/fuzzlet/settings.json\nthe settings: mute, the window's place "
        "(default \\fI~/.config/fuzzlet\\fR)\n"
     << ".TP\n.I $XDG_STATE_HOME/fuzzlet/fuzzlet.log\nthe log of this run; the last few runs are kept as "
        "\\fIfuzzlet.log.1\\fR and so on (default \\fI~/.local/state/fuzzlet\\fR)\n"

@@ -221,7 +221,18 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
     raw = Expand(raw, vars, &unknown);
     if (!unknown.empty()) return fail("unknown ${" + unknown + "}");
     const std::string& cmd = w[0];
-    if (auto it = kNumeric.find(cmd); it != kNumeric.end()) {
+    double ignoredNumber;
+    if (cmd == "drag" && w.size() == 5 && !Number(w[1], &ignoredNumber)) {
+      // From the centre of an object (a creature, a widget) to a point.
+      l.op = ScriptOp::Drag;
+      l.name = w[1];
+      for (size_t i = 2; i < w.size(); ++i) {
+        double v;
+        if (!Number(w[i], &v)) return fail("'" + w[i] + "' is not a number");
+        l.numbers.push_back(v);
+      }
+      if (l.numbers.back() < 0) return fail("a time cannot be negative");
+    } else if (auto it = kNumeric.find(cmd); it != kNumeric.end()) {
       l.op = it->second.first;
       if (static_cast<int>(w.size()) - 1 != it->second.second)
         return fail("'" + cmd + "' takes " + std::to_string(it->second.second) + " number(s)");

@@ -142,8 +142,16 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
       case ScriptOp::Move: in.InjectPointerMove({static_cast<float>(n[0]), static_cast<float>(n[1])}); Frames(1); break;
       case ScriptOp::Release: in.InjectPointerUp({static_cast<float>(n[0]), static_cast<float>(n[1])}); Frames(1); break;
       case ScriptOp::Drag: {
-        Vec2 a{static_cast<float>(n[0]), static_cast<float>(n[1])}, b{static_cast<float>(n[2]), static_cast<float>(n[3])};
-        long long steps = std::max<long long>(1, FramesFor(n[4]));
+        // "drag X1 Y1 X2 Y2 S", or "drag NAME X2 Y2 S" from the object's centre.
+        const size_t to = l.name.empty() ? 2 : 0;
+        Vec2 a{static_cast<float>(n[0]), static_cast<float>(n[1])};
+        if (!l.name.empty()) {
+          auto p = host_.ClickPoint(l.name);
+          if (!p) return failed(l, fmt::format("drag {}: no active object of that name", l.name));
+          a = *p;
+        }
+        Vec2 b{static_cast<float>(n[to]), static_cast<float>(n[to + 1])};
+        long long steps = std::max<long long>(1, FramesFor(n[to + 2]));
         in.InjectPointerDown(a);
         Frames(1);
         for (long long i = 1; i <= steps; ++i) {

@@ -159,7 +159,7 @@ nlohmann::json PrizesIn(const std::string& file) {
 TEST(GameBinaryTest, TheNextStartShowsTheMachineAsItWasOnScreenAtTheQuit) {
   test::TempDir dir;
   const std::string toPlay =
-      "until scene == \"MenuScreen\" 10\nuntil inactive LoaderCover 5\nclick btnNext\n"
+      "until scene == \"MenuScreen\" 10\nuntil inactive LoaderCover 5\nclick btnPlay\n"
       "until scene == \"PlayScreen\" 10\nuntil inactive LoaderCover 5\n";
   // Screenshots for a person to look at, when asked for.
   const char* keep = std::getenv("FUZZLET_KEEP_SCREENS");

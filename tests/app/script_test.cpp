@@ -40,6 +40,9 @@ TEST(ScriptParseTest, BadLinesAreRefusedNamingTheLine) {
       {"keydown", "'keydown' takes one name"},
       {"keyup Space Enter", "'keyup' takes one name"},
       {"scroll 10", "'scroll' takes 2 number(s)"},
+      {"drag fuzzlet2 10 y 1", "script line 1: 'y' is not a number"},
+      {"drag fuzzlet2 10 20 -1", "a time cannot be negative"},
+      {"drag fuzzlet2 10 20", "'drag' takes 5 number(s)"},
       {"write-save", "script line 1: 'write-save' takes a JSON object"},
       {"write-save [1]", "'write-save' takes a JSON object"},
       {"write-save {\"gold\": }", "'write-save' takes a JSON object"},
@@ -305,7 +308,7 @@ TEST(ScriptRunnerTest, TimeMovesOnlyThroughCommands) {
       {"frames 7", 7}, {"wait 1", 60}, {"wait 0.01", 1}, {"tap 10 10", 2},
       {"drag 0 0 100 100 0.5", 32}, {"key Escape", 2}, {"click btnGrab", 2}, {"clock +60\npause\nresume", 0},
       {"keydown Space", 1}, {"keyup Space", 1}, {"hold Space 0.5", 31}, {"scroll 0 120", 1},
-      {"hold btnGrab 1", 61},
+      {"hold btnGrab 1", 61}, {"drag btnGrab 540 900 0.5", 32},
   };
   for (const Case& c : cases) {
     FakeHost host;
@@ -325,6 +328,7 @@ TEST(ScriptRunnerTest, FailuresNameTheLineTheExpectationAndTheActualValue) {
       {"click btnNope", "script line 1: click btnNope: no active object of that name"},
       {"key Banana", "unknown key 'Banana'"},
       {"hold Banana 1", "script line 1: hold Banana: no key or active object of that name"},
+      {"drag Banana 1 2 0.5", "script line 1: drag Banana: no active object of that name"},
       {"frames 1\nkeydown Nope", "script line 2: unknown key 'Nope'"},
       {"set data.gold 1\nset data.gold.x 1", "script line 2: set data.gold.x"},
       {"screenshot a.png", "screenshot: no"},
@@ -365,6 +369,22 @@ TEST(ScriptRunnerTest, TapReachesInputAsDownThenUpOnTheNextFrame) {
   EXPECT_EQ(host.input().pointerPosition(), (Vec2{100, 200}));
   EXPECT_EQ(host.pauses, (std::vector<bool>{true, false}));
   EXPECT_DOUBLE_EQ(host.clockMoved, 5);
+}
+
+TEST(ScriptRunnerTest, ADragFromAnObjectStartsAtItsCentre) {
+  FakeHost host;
+  struct Watch : Component {
+    std::vector<Vec2>* seen;
+    void Update() override {
+      Input& in = engine().Service<Input>();
+      if (in.GetPointerDown() || in.GetPointerUp()) seen->push_back(in.pointerPosition());
+    }
+  };
+  std::vector<Vec2> seen;
+  host.engine.CreateGameObject("w")->AddComponent<Watch>()->seen = &seen;
+  std::string msg;
+  ASSERT_EQ(RunText(host, "drag btnGrab 100 300 0.1", &msg), 0) << msg;
+  EXPECT_EQ(seen, (std::vector<Vec2>{{540, 1700}, {100, 300}}));
 }
 
 TEST(ScriptRunnerTest, RelativeFilesAreTakenFromTheScriptsFolder) {

@@ -7,6 +7,7 @@
 
 #include "platform/DBusNotificationPresenter.h"
 #include "platform/DesktopLinkOpener.h"
+#include "platform/RecordingLinkOpener.h"
 #include "platform/PosixProcessRunner.h"
 #include "platform/RecordingProcessRunner.h"
 #include "support/LogCapture.h"
@@ -121,6 +122,33 @@ TEST(DesktopLinkOpener, OpensStoreAndWebLinksAsOneArgumentAndRefusesTheRest) {
     EXPECT_EQ(runner.runs.size(), 2u);
     EXPECT_EQ(log.Count(LogLevel::Warning, "refused"), 1);
   }
+}
+
+TEST(DesktopLinkOpener, OnlyWebPagesLeadSomewhereOnADesktop) {
+  struct Case {
+    const char* link;
+    bool desktop, withStore;
+  };
+  const Case cases[] = {
+      {"https://example.com/a", true, true},
+      {"http://example.com", true, true},
+      {"market://details?id=com.example", false, true},
+      {"https://a b", false, false},
+      {"file:///etc/passwd", false, false},
+      {"", false, false},
+  };
+  RecordingProcessRunner runner;
+  DesktopLinkOpener desktop(runner);
+  RecordingLinkOpener stand;
+  RecordingLinkOpener storeDevice;
+  storeDevice.storeLinksLead = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    EXPECT_EQ(desktop.LeadsSomewhere(c.link), c.desktop);
+    EXPECT_EQ(stand.LeadsSomewhere(c.link), c.desktop) << "the test double acts as a desktop";
+    EXPECT_EQ(storeDevice.LeadsSomewhere(c.link), c.withStore);
+  }
+  EXPECT_TRUE(runner.runs.empty()) << "asking opens nothing";
 }
 
 TEST(DesktopLinkOpener, UnhandledStoreLinkIsOnlyLoggedAndAFailedWebLinkWarns) {

@@ -1,6 +1,7 @@
 // The battle's pictures: the arena mat the fighters stand on, the win trophy and the lost
-// heart of the result popup, the effectiveness badges of the fighter choice, the hit flash
-// and the "VS" between the fighters.
+// heart of the result popup, the effectiveness badges of the fighter choice, the hit flash,
+// the "VS" between the fighters, the halo of a stone in play and the aura and crown of an
+// elite enemy.
 #include <array>
 #include <cmath>
 #include <functional>
@@ -133,6 +134,77 @@ void Badge(cairo_t* cr, double s, Color c, int kind) {
   cairo_stroke(cr);
 }
 
+// Warm flames licking out of a glow: behind an elite enemy, so it reads as stronger at a
+// glance without covering the creature.
+void EliteAura(cairo_t* cr, double s) {
+  const double c = s / 2;
+  Glow(cr, c, c, s * 0.48, Color::Hex(0xFF6B35, 0.55));
+  for (int ring = 0; ring < 2; ++ring) {
+    const int points = 14;
+    const double outer = s * (ring ? 0.36 : 0.47), inner = s * (ring ? 0.27 : 0.33);
+    cairo_new_path(cr);
+    for (int i = 0; i < points * 2; ++i) {
+      const double a = M_PI * i / points + ring * M_PI / points;
+      const double r = i % 2 ? inner : outer;
+      // Each tongue leans a little, as flames do in a draught.
+      const double lean = i % 2 ? 0 : 0.08;
+      const double x = c + r * std::cos(a + lean), y = c + r * std::sin(a + lean);
+      i ? cairo_line_to(cr, x, y) : cairo_move_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, inner * 0.6, c, c, outer);
+    const Color hot = ring ? pal::kStar : pal::kClose;
+    cairo_pattern_add_color_stop_rgba(p, 0, hot.r, hot.g, hot.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.55, hot.r, hot.g, hot.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 1, hot.r, hot.g, hot.b, 0.0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  }
+  cairo_new_path(cr);
+}
+
+// A warm orb behind a stone in play, so it stands out from the stones lying in the machine.
+void StoneHalo(cairo_t* cr, double s) {
+  const double c = s / 2;
+  cairo_pattern_t* p = cairo_pattern_create_radial(c, c, 0, c, c, s * 0.48);
+  const Color mid = pal::kGold, rim = pal::kPrimary;
+  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.95);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, mid.r, mid.g, mid.b, 0.85);
+  cairo_pattern_add_color_stop_rgba(p, 0.75, rim.r, rim.g, rim.b, 0.45);
+  cairo_pattern_add_color_stop_rgba(p, 1, rim.r, rim.g, rim.b, 0);
+  cairo_new_path(cr);
+  cairo_arc(cr, c, c, s * 0.48, 0, 2 * M_PI);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void Crown(cairo_t* cr, double s) {
+  const Color gold = pal::kGold;
+  cairo_new_path(cr);
+  cairo_move_to(cr, s * 0.14, s * 0.76);
+  cairo_line_to(cr, s * 0.1, s * 0.3);
+  cairo_line_to(cr, s * 0.32, s * 0.5);
+  cairo_line_to(cr, s * 0.5, s * 0.2);
+  cairo_line_to(cr, s * 0.68, s * 0.5);
+  cairo_line_to(cr, s * 0.9, s * 0.3);
+  cairo_line_to(cr, s * 0.86, s * 0.76);
+  cairo_close_path(cr);
+  ShadeFill(cr, gold, s * 0.4, s * 0.4, s * 0.45);
+  Outline(cr, gold.Darker(0.45), s * 0.05);
+  cairo_new_path(cr);
+  for (double x : {0.1, 0.5, 0.9}) {
+    cairo_arc(cr, s * x, x == 0.5 ? s * 0.18 : s * 0.28, s * 0.07, 0, 2 * M_PI);
+    ShadeFill(cr, pal::kClose, s * x, s * 0.22, s * 0.07);
+    cairo_new_path(cr);
+  }
+  RoundRect(cr, s * 0.14, s * 0.68, s * 0.72, s * 0.12, s * 0.04);
+  ShadeFill(cr, gold.Darker(0.15), s / 2, s * 0.72, s * 0.3);
+  Outline(cr, gold.Darker(0.45), s * 0.04);
+  cairo_new_path(cr);
+}
+
 }  // namespace
 
 void BattleArt::Add(SpriteList& list) {
@@ -151,6 +223,9 @@ void BattleArt::Add(SpriteList& list) {
     ShadeFill(cr, pal::kWhite, 80, 80, 60, 0.4);
     cairo_new_path(cr);
   });
+  list.Add("battle/elite_aura", 256, 256, [](cairo_t* cr) { EliteAura(cr, 256); });
+  list.Add("battle/elite_crown", 96, 96, [](cairo_t* cr) { Crown(cr, 96); });
+  list.Add("battle/stone_halo", 128, 128, [](cairo_t* cr) { StoneHalo(cr, 128); });
   list.Add("battle/vs", 256, 144, [](cairo_t* cr) {
     cairo_new_path(cr);
     // A bolt behind the letters.

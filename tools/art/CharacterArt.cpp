@@ -282,14 +282,21 @@ void Head(cairo_t* cr, const CharacterSpec& s, Mood mood, double cx, double cy, 
   }
 }
 
-void Figure(cairo_t* cr, const CharacterSpec& s, double w, double h) {
+// The whole figure, or (head false) only its body, standing or spread out in the dive.
+void Figure(cairo_t* cr, const CharacterSpec& s, double w, double h, bool dive = false, bool head = true) {
   Kind k = KindOf(s);
   double cx = w / 2, headR = w * 0.3, headY = headR * 1.45;
   double bodyTop = headY + headR * 0.75, bodyBottom = h * 0.86;
   Color limb = k.human ? kSkin : k.fur;
   Color shoe = Color::Hex(0x4A3B33);
-  // Legs and shoes.
+  // Legs and shoes; in the dive they kick out from the hips.
   for (int side = -1; side <= 1; side += 2) {
+    cairo_save(cr);
+    if (dive) {
+      cairo_translate(cr, cx + side * w * 0.12, bodyBottom - h * 0.06);
+      cairo_rotate(cr, side * -0.55);
+      cairo_translate(cr, -(cx + side * w * 0.12), -(bodyBottom - h * 0.06));
+    }
     cairo_new_path(cr);
     RoundRect(cr, cx + side * w * 0.12 - w * 0.07, bodyBottom - h * 0.06, w * 0.14, h * 0.12, w * 0.05);
     ShadeFill(cr, k.human ? Color::Hex(0x4C6EF5) : limb, cx, bodyBottom, w * 0.3);
@@ -298,12 +305,13 @@ void Figure(cairo_t* cr, const CharacterSpec& s, double w, double h) {
     Ellipse(cr, cx + side * w * 0.14, bodyBottom + h * 0.065, w * 0.11, h * 0.035);
     ShadeFill(cr, k.robot ? Color::Hex(0x8795A3) : shoe, cx, bodyBottom, w * 0.3);
     Outline(cr, Color::Hex(0x2E2442), w * 0.012);
+    cairo_restore(cr);
   }
-  // Arms.
+  // Arms; raised and spread wide in the dive.
   for (int side = -1; side <= 1; side += 2) {
     cairo_save(cr);
     cairo_translate(cr, cx + side * w * 0.2, bodyTop + h * 0.05);
-    cairo_rotate(cr, side * -0.35);
+    cairo_rotate(cr, side * (dive ? -2.5 : -0.35));
     cairo_new_path(cr);
     RoundRect(cr, -w * 0.055, 0, w * 0.11, h * 0.2, w * 0.05);
     ShadeFill(cr, s.color, 0, h * 0.05, w * 0.2);
@@ -350,7 +358,7 @@ void Figure(cairo_t* cr, const CharacterSpec& s, double w, double h) {
     cairo_set_line_width(cr, w * 0.065);
     cairo_stroke(cr);
   }
-  Head(cr, s, Mood::Normal, cx, headY, headR);
+  if (head) Head(cr, s, Mood::Normal, cx, headY, headR);
 }
 
 }  // namespace
@@ -380,6 +388,13 @@ void CharacterArt::Add(SpriteList& list, const std::vector<CharacterSpec>& chara
     list.Add(base + "_happy", 256, 256, [s](cairo_t* cr) {
       DrawFitted(cr, 256, 256, 256, 256, 6, [&](cairo_t* rc) { Head(rc, s, Mood::Happy, 128, 140, 82); });
     });
+    // Bodies for the sky dive's heads: the neck sits where the standing figure's head would,
+    // so a head placed there fits both (the figure's own box, not fitted, so it stays put).
+    for (bool dive : {true, false}) {
+      Sprite& body = list.Add(base + (dive ? "_dive" : "_stand"), 320, 480,
+                              [s, dive](cairo_t* cr) { Figure(cr, s, 320, 480, dive, false); });
+      body.pivotY = 0.02;
+    }
   }
 }
 

@@ -320,6 +320,93 @@ void Music(cairo_t* cr) {
   }
 }
 
+void Bell(cairo_t* cr) {
+  // A round little bell with its clapper and a ring of sound.
+  cairo_move_to(cr, 28, 92);
+  cairo_curve_to(cr, 36, 84, 32, 58, 38, 44);
+  cairo_curve_to(cr, 46, 24, 82, 24, 90, 44);
+  cairo_curve_to(cr, 96, 58, 92, 84, 100, 92);
+  cairo_close_path(cr);
+  Fill(cr, pal::kStar, 64, 58, 40);
+  RoundRect(cr, 22, 88, 84, 14, 7);
+  Fill(cr, Color::Hex(0xFFC83D), 64, 95, 40);
+  cairo_arc(cr, 64, 108, 10, 0, 2 * M_PI);
+  Fill(cr, Color::Hex(0xFFC83D), 64, 108, 10);
+  cairo_arc(cr, 64, 22, 7, 0, 2 * M_PI);
+  Fill(cr, Color::Hex(0xFFC83D), 64, 22, 7);
+}
+
+void Chat(cairo_t* cr) {
+  // A speech bubble with three dots.
+  RoundRect(cr, 12, 22, 104, 70, 30);
+  cairo_move_to(cr, 36, 88);
+  cairo_line_to(cr, 28, 114);
+  cairo_line_to(cr, 60, 90);
+  cairo_close_path(cr);
+  AddPolygon(cr, TakePath(cr, 2));
+  Fill(cr, pal::kWhite, 64, 56, 50);
+  for (int i = 0; i < 3; ++i) {
+    cairo_arc(cr, 40 + i * 24, 57, 8, 0, 2 * M_PI);
+    SetColor(cr, pal::kSecondary);
+    cairo_fill(cr);
+  }
+}
+
+void Credits(cairo_t* cr) {
+  // A rolled scroll with a heart on it.
+  RoundRect(cr, 26, 20, 76, 90, 10);
+  Fill(cr, pal::kCream, 64, 64, 50);
+  for (double y : {20.0, 108.0}) {
+    RoundRect(cr, 16, y - 9, 96, 18, 9);
+    Fill(cr, Color::Hex(0xE8B27A), 64, y, 48);
+  }
+  Heart(cr, 64, 62, 22);
+  Fill(cr, pal::kClose, 64, 60, 22);
+}
+
+void Community(cairo_t* cr) {
+  // Two friends side by side, one in front.
+  const std::pair<double, Color> friends[] = {{84, pal::kSecondary}, {46, pal::kPrimary}};
+  for (const auto& [x, color] : friends) {
+    cairo_arc(cr, x, 44, 18, 0, 2 * M_PI);
+    Fill(cr, Color::Hex(0xFFE0C2), x, 44, 18);
+    cairo_move_to(cr, x - 30, 112);
+    cairo_curve_to(cr, x - 30, 74, x + 30, 74, x + 30, 112);
+    cairo_close_path(cr);
+    Fill(cr, color, x, 96, 30);
+  }
+}
+
+void Rate(cairo_t* cr) {
+  Star(cr, 64, 66, 56, 26, 5, -M_PI / 2);
+  Fill(cr, pal::kStar, 64, 60, 50);
+  Sparkle(cr, 104, 22, 12, pal::kWhite);
+}
+
+void MoreGames(cairo_t* cr) {
+  // A chubby game pad.
+  cairo_move_to(cr, 30, 40);
+  cairo_curve_to(cr, 10, 40, 4, 100, 22, 104);
+  cairo_curve_to(cr, 36, 108, 42, 88, 52, 84);
+  cairo_line_to(cr, 76, 84);
+  cairo_curve_to(cr, 86, 88, 92, 108, 106, 104);
+  cairo_curve_to(cr, 124, 100, 118, 40, 98, 40);
+  cairo_close_path(cr);
+  AddPolygon(cr, TakePath(cr, 2));
+  Fill(cr, Color::Hex(0xB197FC), 64, 64, 56);
+  RoundRect(cr, 26, 56, 28, 10, 4);
+  RoundRect(cr, 35, 47, 10, 28, 4);
+  SetColor(cr, pal::kWhite);
+  cairo_fill(cr);
+  const std::pair<double, double> keys[] = {{88, 52}, {100, 64}, {76, 64}, {88, 76}};
+  const uint32_t colors[] = {0x51CF66, 0xFF6FAE, 0x5BB8F5, 0xFFC83D};
+  for (int i = 0; i < 4; ++i) {
+    cairo_arc(cr, keys[i].first, keys[i].second, 7, 0, 2 * M_PI);
+    SetColor(cr, Color::Hex(colors[i]));
+    cairo_fill(cr);
+  }
+}
+
 }  // namespace
 
 void IconArt::Add(SpriteList& list) {
@@ -329,7 +416,9 @@ void IconArt::Add(SpriteList& list) {
       {"icon/characters", Characters}, {"icon/settings", Settings}, {"icon/boosts", Boosts},
       {"icon/reset", Reset},     {"icon/gold", Coin},              {"icon/diamond", Gem},
       {"icon/video", Video},     {"icon/lock", Lock},              {"icon/back", Back},
-      {"icon/menu", Menu},       {"icon/sound", Speaker},          {"icon/music", Music}};
+      {"icon/menu", Menu},       {"icon/sound", Speaker},          {"icon/music", Music},
+      {"icon/bell", Bell},       {"icon/chat", Chat},              {"icon/credits", Credits},
+      {"icon/community", Community}, {"icon/rate", Rate},          {"icon/more_games", MoreGames}};
   for (auto& [name, fn] : icons) {
     auto draw = fn;
     list.Add(name, 128, 128, [draw](cairo_t* cr) {

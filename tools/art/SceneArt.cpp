@@ -1,5 +1,6 @@
 // Whole pictures: the splash logo, the story pages, the sky, the island with its ground,
 // the menu background and the app icons. Creatures in them come from the catalog.
+#include <algorithm>
 #include <cmath>
 
 #include "ArtSet.h"
@@ -42,6 +43,37 @@ void Cloud(cairo_t* cr, double x, double y, double s, double alpha) {
   RoundRect(cr, x - s * 0.9, y + s * 0.05, s * 1.85, s * 0.45, s * 0.22);
   SetColor(cr, pal::kWhite.Alpha(alpha));
   cairo_fill(cr);
+}
+
+// A lone cloud for the sky dive: a soft blue underside under the white.
+void CloudSprite(cairo_t* cr, double w, double h, int variant) {
+  double sc = std::min(w / 1.95, h / 1.05);
+  double x = w / 2 - sc * 0.02, y = h / 2 - sc * 0.02;
+  cairo_save(cr);
+  if (variant % 2) {
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+  }
+  Cloud(cr, x, y + sc * 0.04, sc * 0.97, 1);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  cairo_rectangle(cr, 0, y, w, h - y);
+  VerticalFill(cr, pal::kWhite, Color::Hex(0xCFE8FA), y, h);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_new_path(cr);
+  Cloud(cr, x, y - sc * 0.04, sc * 0.9, variant == 2 ? 0.85 : 0.95);
+  cairo_restore(cr);
+}
+
+// The dust a landing kicks up: a low ring of soft puffs.
+void Puff(cairo_t* cr, double w, double h) {
+  for (int i = 0; i < 9; ++i) {
+    double t = i / 8.0, x = w * (0.1 + 0.8 * t), y = h * (0.62 - 0.18 * std::sin(t * M_PI));
+    double r = h * (0.16 + 0.1 * std::sin(t * M_PI));
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    SetColor(cr, Color::Hex(i % 2 ? 0xF6E7C8 : 0xFFF6E4, 0.92));
+    cairo_fill(cr);
+  }
 }
 
 void Sky(cairo_t* cr, double w, double h, unsigned seed) {
@@ -117,6 +149,65 @@ void Ground(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
+}
+
+// A fluffy round tree for the island, standing on the bottom of its picture.
+void Tree(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, w * 0.42, h * 0.98);
+  cairo_curve_to(cr, w * 0.45, h * 0.8, w * 0.44, h * 0.62, w * 0.47, h * 0.5);
+  cairo_line_to(cr, w * 0.55, h * 0.5);
+  cairo_curve_to(cr, w * 0.56, h * 0.62, w * 0.56, h * 0.8, w * 0.6, h * 0.98);
+  cairo_close_path(cr);
+  VerticalFill(cr, Color::Hex(0xB07A4A), Color::Hex(0x8A5A35), h * 0.5, h);
+  Outline(cr, Color::Hex(0x6B4226), 6);
+  const double blobs[][3] = {{0.5, 0.3, 0.3}, {0.28, 0.42, 0.22}, {0.72, 0.42, 0.22}, {0.5, 0.5, 0.24}};
+  cairo_new_path(cr);
+  for (const auto& b : blobs) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w * b[0], h * b[1], w * b[2], 0, 2 * M_PI);
+  }
+  Polygon crown = TakePath(cr, 3);
+  AddPolygon(cr, Fuzz(crown, w * 0.015, w * 0.06, 3));
+  VerticalFill(cr, Color::Hex(0x8CE99A), Color::Hex(0x37B24D), 0, h * 0.7);
+  Outline(cr, Color::Hex(0x2B8A3E), 7);
+  cairo_new_path(cr);
+  const double fruit[][2] = {{0.34, 0.36}, {0.62, 0.26}, {0.7, 0.5}, {0.42, 0.55}, {0.52, 0.14}};
+  for (const auto& f : fruit) {
+    cairo_arc(cr, w * f[0], h * f[1], w * 0.035, 0, 2 * M_PI);
+    SetColor(cr, Color::Hex(0xFF6FAE));
+    cairo_fill(cr);
+  }
+  Gloss(cr, w * 0.42, h * 0.2, w * 0.12, 0.35);
+}
+
+// A low flowering bush.
+void Bush(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  const double blobs[][3] = {{0.25, 0.62, 0.22}, {0.5, 0.5, 0.3}, {0.75, 0.62, 0.22}};
+  for (const auto& b : blobs) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w * b[0], h * b[1], w * b[2], 0, 2 * M_PI);
+  }
+  cairo_new_sub_path(cr);
+  RoundRect(cr, w * 0.06, h * 0.6, w * 0.88, h * 0.36, h * 0.16);
+  Polygon p = TakePath(cr, 3);
+  AddPolygon(cr, Fuzz(p, w * 0.01, w * 0.05, 7));
+  VerticalFill(cr, Color::Hex(0x69DB7C), Color::Hex(0x2F9E44), 0, h);
+  Outline(cr, Color::Hex(0x2B8A3E), 6);
+  cairo_new_path(cr);
+  const double flowers[][2] = {{0.3, 0.5}, {0.55, 0.34}, {0.72, 0.58}, {0.45, 0.7}};
+  for (int i = 0; i < 4; ++i) {
+    const double x = w * flowers[i][0], y = h * flowers[i][1];
+    for (int k = 0; k < 5; ++k) {
+      cairo_arc(cr, x + std::cos(k * 1.256) * 7, y + std::sin(k * 1.256) * 7, 5.5, 0, 2 * M_PI);
+      SetColor(cr, i % 2 ? pal::kWhite : Color::Hex(0xFFD43B));
+      cairo_fill(cr);
+    }
+    cairo_arc(cr, x, y, 4.5, 0, 2 * M_PI);
+    SetColor(cr, i % 2 ? pal::kStar : pal::kPrimary);
+    cairo_fill(cr);
+  }
 }
 
 void Logo(cairo_t* cr, double w, double h, const Creatures& firsts) {
@@ -258,6 +349,14 @@ void SceneArt::Add(SpriteList& list, const std::vector<CreatureSpec>& creatures)
   list.Add("bg/sky", 1080, 1920, [](cairo_t* cr) { Sky(cr, 1080, 1920, 1); });
   list.Add("bg/island", 1000, 640, [](cairo_t* cr) { Island(cr, 1000, 640); });
   list.Add("bg/island_ground", 1000, 300, [](cairo_t* cr) { Ground(cr, 1000, 300); });
+  const int clouds[][2] = {{420, 220}, {300, 160}, {560, 260}};
+  for (int i = 0; i < 3; ++i) {
+    int w = clouds[i][0], h = clouds[i][1];
+    list.Add("bg/cloud" + std::to_string(i + 1), w, h, [i, w, h](cairo_t* cr) { CloudSprite(cr, w, h, i); });
+  }
+  list.Add("fx/puff", 320, 140, [](cairo_t* cr) { Puff(cr, 320, 140); });
+  list.Add("bg/island_tree", 300, 420, [](cairo_t* cr) { Tree(cr, 300, 420); }).pivotY = 0.03;
+  list.Add("bg/island_bush", 220, 130, [](cairo_t* cr) { Bush(cr, 220, 130); }).pivotY = 0.08;
   list.Add("bg/menu", 1080, 1920, [](cairo_t* cr) { MenuBackground(cr, 1080, 1920); });
   list.Add("app/icon48", 48, 48, [firsts](cairo_t* cr) { AppIcon(cr, 48, firsts); }).pad = 1;
   list.Add("app/icon256", 256, 256, [firsts](cairo_t* cr) { AppIcon(cr, 256, firsts); });

@@ -308,6 +308,19 @@ void UiArt::Add(SpriteList& list) {
       VerticalFill(cr, c.Lighter(0.2), c, 0, 96);
       Outline(cr, pal::kCreamBorder.Darker(sel ? 0.05 : 0.2), 5);
     });
+  // A card to pick from (the character choice): cream, or lit in the primary colour when chosen.
+  for (bool on : {false, true})
+    Nine(list, on ? "ui/choice_selected" : "ui/choice", 192, 192, {64, 64, 64, 64}, [on](cairo_t* cr) {
+      cairo_new_path(cr);
+      RoundRect(cr, 6, 12, 180, 174, 44);
+      SetColor(cr, (on ? pal::kPrimaryPressed : pal::kCreamBorder.Darker(0.2)).Alpha(0.6));
+      cairo_fill(cr);
+      cairo_new_path(cr);
+      RoundRect(cr, 6, 6, 180, 174, 44);
+      VerticalFill(cr, on ? Color::Hex(0xFFF1DC) : pal::kCream, on ? Color::Hex(0xFFD9B0) : pal::kCreamBorder.Lighter(0.4),
+                   6, 180);
+      Outline(cr, on ? pal::kPrimary : pal::kCreamBorder, on ? 10 : 6);
+    });
   Nine(list, "ui/slot", 160, 160, {48, 48, 48, 48}, [](cairo_t* cr) {
     RoundRect(cr, 3, 3, 154, 154, 40);
     VerticalFill(cr, pal::kCreamBorder.Lighter(0.2), pal::kCream, 0, 160);

@@ -70,7 +70,14 @@ bool EventSystem::PressKeyButton(Key key) {
     GameObject* top = RaycastTop(UiSystem::ScreenBounds(RectTransform::Of(b->gameObject())).Center());
     for (Transform* t = top ? &top->transform() : nullptr; t; t = t->parent()) {
       if (&t->gameObject() != &b->gameObject()) continue;
-      b->onClick.Invoke();
+      // A key press is a whole tap on the button: its press sound and look run as for a finger.
+      PointerEventData tap;
+      tap.position = tap.pressPosition = UiSystem::ScreenBounds(RectTransform::Of(b->gameObject())).Center();
+      tap.pointerPress = &b->gameObject();
+      Handle<Button> held(b);
+      Execute<IPointerDownHandler>(&b->gameObject(), [&](IPointerDownHandler& h) { h.OnPointerDown(tap); });
+      Execute<IPointerUpHandler>(&b->gameObject(), [&](IPointerUpHandler& h) { h.OnPointerUp(tap); });
+      if (Button* still = held.get()) still->onClick.Invoke();
       return true;
     }
   }

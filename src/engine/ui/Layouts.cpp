@@ -83,6 +83,7 @@ Layouts::Result Layouts::BuildImpl(const std::string& name, const nlohmann::json
     if (extra) extra(*root);
     if (b.ok()) b.ResolveReferences();
     if (b.ok()) b.BindControllers(*root);
+    if (b.ok() && onBuilt_) onBuilt_(*root);
   }
   if (root && b.ok()) {
     r.root = root;

@@ -38,6 +38,9 @@ class Layouts : public EngineService {
   std::vector<std::string> Names() const;
 
   void RegisterController(const std::string& name, Factory make);
+  // Runs on the root of every layout built from now on, before anything in it wakes (the
+  // game gives every button its press sound this way).
+  void SetOnBuilt(std::function<void(GameObject&)> onBuilt) { onBuilt_ = std::move(onBuilt); }
   template <class T>
   void RegisterController(const std::string& name) {
     RegisterController(name, [](GameObject& g) -> Component* { return g.AddComponent<T>(); });
@@ -68,6 +71,7 @@ class Layouts : public EngineService {
   Engine& engine_;
   std::string dir_;
   std::map<std::string, Factory> factories_;
+  std::function<void(GameObject&)> onBuilt_;
   std::map<std::string, std::shared_ptr<nlohmann::json>> cache_;
 };
 

@@ -44,6 +44,10 @@ class WidgetBinder {
     if (w && !field) Fail(name, TypeName<T>(), "has no");
     return field != nullptr;
   }
+  bool BindOptional(GameObject*& field, const std::string& name) {
+    field = Find(name, "GameObject", false);
+    return field != nullptr;
+  }
 
   // Takes over the errors of a binder over a part of this tree (a nested controller's).
   void AddErrors(const WidgetBinder& part) { errors_.insert(errors_.end(), part.errors_.begin(), part.errors_.end()); }

@@ -15,9 +15,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetBinder.h"
 #include "game/battle/BattleRules.h"
+#include "game/battle/BattleStoneFlight.h"
 #include "game/battle/BoostActions.h"
 #include "game/battle/FuzzletBattleHPBarController.h"
 #include "game/core/AutoDestroy.h"
+#include "game/creatures/CatalogSound.h"
 #include "game/creatures/NestedController.h"
 #include "game/data/DataManager.h"
 #include "game/data/FuzzletInfo.h"
@@ -33,6 +35,7 @@ void PlayOneOf(Engine& e, const char* stem) {
 }  // namespace
 
 void FuzzletBattleController::BindWidgets(WidgetBinder& b) {
+  b.Bind(body, "body");
   b.Bind(imgFuzzlet, "imgFuzzlet");
   b.Bind(imgFuzzletType, "imgFuzzletType");
   hpBar = NestedController::Attach<FuzzletBattleHPBarController>(b, "hpBar");
@@ -42,6 +45,9 @@ void FuzzletBattleController::BindWidgets(WidgetBinder& b) {
   b.Bind(holderDamageReceived, "holderDamageReceived");
   b.Bind(holderImpactEffect, "holderImpactEffect");
   b.Bind(effectDie, "effectDie");
+  b.BindOptional(eliteAura, "eliteAura");
+  b.BindOptional(eliteCrown, "eliteCrown");
+  if (imgFuzzlet) facing_ = imgFuzzlet->transform().localScale().x < 0 ? -1.0f : 1.0f;
   damageBonusControllers.assign(kBonusSlots, {});
   for (int i = 0; i < kBonusSlots; ++i) {
     DamageBonus& d = damageBonusControllers[static_cast<size_t>(i)];
@@ -51,16 +57,44 @@ void FuzzletBattleController::BindWidgets(WidgetBinder& b) {
     b.Bind(d.txtDamageBonus, name + "/txtDamageBonus");
   }
   attackStoneControllers.assign(kAttackStoneSlots, {});
+  stoneHomes_.assign(kAttackStoneSlots, {});
   for (int i = 0; i < kAttackStoneSlots; ++i) {
     AttackStone& s = attackStoneControllers[static_cast<size_t>(i)];
     const std::string name = fmt::format("attackStone{}", i + 1);
     b.Bind(s.root, name);
-    b.Bind(s.imgStone, name);
+    b.Bind(s.imgStone, "body/" + name + "/imgStone");
     b.Bind(s.canvasGroup, name);
+    if (s.root) stoneHomes_[static_cast<size_t>(i)] = RectTransform::Of(*s.root).anchoredPosition();
   }
 }
 
+Transform& FuzzletBattleController::Layer() { return flightLayer ? *flightLayer : transform(); }
+
+Vec3 FuzzletBattleController::impactPoint() const {
+  return holderImpactEffect ? holderImpactEffect->transform().position() : transform().position();
+}
+
+void FuzzletBattleController::ApplyPictureScale(float grow) {
+  const float size = (elite_ ? kEliteScale : 1.0f) * grow;
+  imgFuzzlet->transform().SetLocalScale({facing_ * size, size, 1});
+}
+
+void FuzzletBattleController::SetElite(bool elite) {
+  elite_ = elite;
+  for (GameObject* mark : {eliteAura, eliteCrown})
+    if (mark) mark->SetActive(elite && imgFuzzlet->gameObject().activeSelf());
+  ApplyPictureScale();
+}
+
 float FuzzletBattleController::x() const { return RectTransform::Of(const_cast<GameObject&>(gameObject())).anchoredPosition().x; }
+
+float FuzzletBattleController::bodyX() const { return body ? RectTransform::Of(*body).anchoredPosition().x : 0; }
+
+void FuzzletBattleController::SetBodyX(float v) {
+  if (!body) return;
+  RectTransform& r = RectTransform::Of(*body);
+  r.SetAnchoredPosition({v, r.anchoredPosition().y});
+}
 
 void FuzzletBattleController::Init(const FuzzletInfo& info, const std::vector<StoneType>& bonus, StoneType type,
                                    int maxHP, int attackValue, int levelValue) {
@@ -69,12 +103,11 @@ void FuzzletBattleController::Init(const FuzzletInfo& info, const std::vector<St
   maxHp = maxHP;
   fuzzletType = type;
   gameObject().SetActive(true);
-  RectTransform& rt = RectTransform::Of(gameObject());
   engine().Service<TweenManager>().Kill(this);
-  restX_ = rt.anchoredPosition().x;
+  SetBodyX(0);
   imgFuzzlet->SetSprite(info.icon);
   imgFuzzlet->gameObject().SetActive(true);
-  imgFuzzlet->transform().SetLocalScale({1, 1, 1});
+  SetElite(false);
   if (const StoneInfo* s = Stone(type)) imgFuzzletType->SetSprite(s->iconOfType);
   hpBar->Init(static_cast<float>(maxHP), static_cast<float>(maxHP));
   for (DamageBonus& d : damageBonusControllers) d.root->SetActive(false);
@@ -101,64 +134,104 @@ int FuzzletBattleController::BonusOf(StoneType stone) const {
 int FuzzletBattleController::hp() const { return static_cast<int>(hpBar->currentValue() + 0.5f); }
 
 void FuzzletBattleController::HideAttackStones() {
-  for (AttackStone& s : attackStoneControllers) {
-    engine().Service<TweenManager>().Kill(s.canvasGroup);
+  auto& tweens = engine().Service<TweenManager>();
+  for (size_t i = 0; i < attackStoneControllers.size(); ++i) {
+    AttackStone& s = attackStoneControllers[i];
+    tweens.Kill(s.canvasGroup);
+    tweens.Kill(&s.root->transform());
     s.canvasGroup->SetAlpha(1);
+    s.root->transform().SetLocalScale({1, 1, 1});
+    if (i < stoneHomes_.size()) RectTransform::Of(*s.root).SetAnchoredPosition(stoneHomes_[i]);
     s.root->SetActive(false);
   }
 }
 
+void FuzzletBattleController::ShowAttackStone(AttackStone& s, const Vec3* origin, int order) {
+  const StoneInfo* info = Stone(s.stoneType);
+  if (info) s.imgStone->SetSprite(info->icon);
+  GameObject* root = s.root;
+  auto popIn = [root](TweenManager& tweens) {
+    root->SetActive(true);
+    root->transform().SetLocalScale({0.3f, 0.3f, 1});
+    tweens.Scale(root->transform(), 1.0f, 0.2f).SetEase(Ease::OutBack);
+  };
+  Engine* e = &engine();
+  if (!origin || !info) {
+    popIn(e->Service<TweenManager>());
+    return;
+  }
+  // Grabbed in the machine: it flies from there to its place above the fighter.
+  BattleStoneFlight::Def flight;
+  flight.sprite = info->icon;
+  flight.from = *origin;
+  flight.to = root->transform().position();
+  flight.seconds = kArriveSeconds;
+  flight.arc = 0.6f + 0.5f * static_cast<float>(order);
+  flight.spin = order % 2 ? -360.0f : 360.0f;
+  flight.fromScale = 0.8f;
+  Handle<GameObject> h(root);
+  BattleStoneFlight::Launch(*e, Layer(), flight, [h, e, popIn] {
+    if (h) popIn(e->Service<TweenManager>());
+  });
+}
+
 Routine FuzzletBattleController::Attack(FuzzletBattleController& target, std::vector<StoneType> stones, int comboBonus,
-                                        Callback onFinished) {
+                                        Callback onFinished, std::vector<Vec3> origins) {
   Handle<FuzzletBattleController> other(&target);
   HideAttackStones();
   size_t shown = std::min(stones.size(), attackStoneControllers.size());
   for (size_t i = 0; i < shown; ++i) {
     AttackStone& s = attackStoneControllers[i];
     s.stoneType = stones[i];
-    if (const StoneInfo* info = Stone(stones[i])) s.imgStone->SetSprite(info->icon);
-    s.root->SetActive(true);
+    ShowAttackStone(s, i < origins.size() ? &origins[i] : nullptr, static_cast<int>(i));
   }
+  if (!origins.empty()) CatalogSound::Play(engine(), &SoundCollection::receiveStone);
   co_await Wait(1.0);
   if (!other) co_return;
   auto& tweens = engine().Service<TweenManager>();
-  RectTransform& rt = RectTransform::Of(gameObject());
-  const float startX = rt.anchoredPosition().x;
+  const float startX = x();
   const float direction = other->x() > startX ? 1.0f : -1.0f;
   Handle<FuzzletBattleController> self(this);
-  auto setX = [self](float v) {
-    if (!self) return;
-    RectTransform& r = RectTransform::Of(self->gameObject());
-    r.SetAnchoredPosition({v, r.anchoredPosition().y});
-  };
-  auto getX = [self] { return self ? self->x() : 0.0f; };
-  TweenHandle back = tweens.FloatTo(getX, setX, startX - direction * kUnit, 0.2f).SetTarget(*this);
+  // The body lunges; the bars and badges stay where they are.
+  auto setX = [self](float v) { if (self) self->SetBodyX(v); };
+  auto getX = [self] { return self ? self->bodyX() : 0.0f; };
+  const float rest = bodyX();
+  TweenHandle back = tweens.FloatTo(getX, setX, rest - direction * kUnit, 0.2f).SetTarget(*this);
   co_await WaitWhile([back] { return back.IsPlaying(); });
-  TweenHandle forward = tweens.FloatTo(getX, setX, startX + direction * kUnit, 0.2f).SetTarget(*this);
+  TweenHandle forward = tweens.FloatTo(getX, setX, rest + direction * kUnit, 0.2f).SetTarget(*this);
   const BattleInfo& info = DataManager::Context().Catalog().battleInfo;
   bool doubled = false;
   if (BoostActions::IsRunning(BoostType::DoubleDamage)) {
     doubled = engine().random().value() < info.doubleDamageBattleRate;
     if (doubled && onDoubled) onDoubled();
   }
+  // Each stone is thrown in slot order; its hit lands when it reaches the target.
+  std::vector<TweenHandle> flights;
   for (size_t i = 0; i < shown; ++i) {
     if (!other) co_return;
     AttackStone& s = attackStoneControllers[i];
     PlayOneOf(engine(), "fuzzletAttack");
     const int damage = BattleRules::Damage(comboBonus, BonusOf(s.stoneType), doubled, attack, level);
-    other->TakeDamage(startX, damage);
-    CanvasGroup* group = s.canvasGroup;
-    GameObject* root = s.root;
-    tweens.Fade([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 0, 0.5f)
-        .SetTarget(*group)
-        .OnComplete([group, root] {
-          root->SetActive(false);
-          group->SetAlpha(1);
-        });
+    BattleStoneFlight::Def flight;
+    if (const StoneInfo* stone = Stone(s.stoneType)) flight.sprite = stone->icon;
+    flight.from = s.root->transform().position();
+    flight.to = other->impactPoint();
+    flight.seconds = kThrowSeconds;
+    flight.arc = 1.6f + 0.4f * static_cast<float>(i);
+    flight.spin = -direction * 540.0f;
+    flight.fromScale = 1.1f;
+    flight.toScale = 0.8f;
+    s.root->SetActive(false);
+    flights.push_back(BattleStoneFlight::Launch(engine(), Layer(), flight, [other, startX, damage] {
+      if (other) other->TakeDamage(startX, damage);
+    }));
     co_await Wait(0.05);
   }
+  co_await WaitWhile([flights] {
+    return std::any_of(flights.begin(), flights.end(), [](const TweenHandle& f) { return f.IsPlaying(); });
+  });
   co_await WaitWhile([forward] { return forward.IsPlaying(); });
-  TweenHandle home = tweens.FloatTo(getX, setX, startX, 0.1f).SetTarget(*this);
+  TweenHandle home = tweens.FloatTo(getX, setX, rest, 0.1f).SetTarget(*this);
   co_await WaitWhile([home] { return home.IsPlaying(); });
   co_await NextFrame{};
   if (onFinished) onFinished();
@@ -195,9 +268,11 @@ void FuzzletBattleController::Shake(float dealerX) {
   auto& tweens = engine().Service<TweenManager>();
   Transform& img = imgFuzzlet->transform();
   if (tweens.IsTweening(&img) || tweens.IsTweening(imgFuzzlet)) return;
+  // Scaled with its facing and size kept.
+  const Vec3 rest = img.localScale();
   tweens.NewSequence()
-      .Append(tweens.Scale(img, 1.2f, 0.15f))
-      .Append(tweens.Scale(img, 1.0f, 0.15f));
+      .Append(tweens.Scale(img, Vec3{rest.x * 1.2f, rest.y * 1.2f, 1}, 0.15f))
+      .Append(tweens.Scale(img, rest, 0.15f));
   RectTransform& rt = RectTransform::Of(imgFuzzlet->gameObject());
   const Vec2 home = rt.anchoredPosition();
   const float away = x() >= dealerX ? kUnit : -kUnit;
@@ -211,6 +286,8 @@ void FuzzletBattleController::Shake(float dealerX) {
 
 void FuzzletBattleController::Die() {
   imgFuzzlet->gameObject().SetActive(false);
+  for (GameObject* mark : {eliteAura, eliteCrown})
+    if (mark) mark->SetActive(false);
   effectDie->SetActive(true);
   engine().Service<TweenManager>().Scale(effectDie->transform(), 1.5f, 0.6f).SetTarget(*effectDie);
   engine().Service<SoundManager>().Play("fuzzletDie");

@@ -63,8 +63,8 @@ PlayScreenBattle* PlayScreenBattle::Install(PSGameManager& gm) {
     };
   }
   if (PSGameLogicHandler* logic = gm.logicHandler.get()) {
-    logic->payBattleGrab = [h](std::vector<StoneType> stones) -> Routine {
-      return h ? h->BattleGrab(std::move(stones)) : Routine{};
+    logic->payBattleGrab = [h](std::vector<StoneType> stones, std::vector<Vec3> origins) -> Routine {
+      return h ? h->BattleGrab(std::move(stones), std::move(origins)) : Routine{};
     };
     logic->battleGoesOn = [h] { return h && h->battleController && !h->battleController->isFinished(); };
   }
@@ -304,12 +304,12 @@ void PlayScreenBattle::PayWinReward() {
 
 // --- The battle payout ---
 
-Routine PlayScreenBattle::BattleGrab(std::vector<StoneType> stones) {
+Routine PlayScreenBattle::BattleGrab(std::vector<StoneType> stones, std::vector<Vec3> origins) {
   PopupBattleController* panel = battleController.get();
   if (!panel || panel->isFinished()) co_return;
   if (panel->canvasGroup) panel->canvasGroup->SetInteractable(false);
   Handle<PopupBattleController> p(panel);
-  co_await panel->PlayerAttack(std::move(stones));
+  co_await panel->PlayerAttack(std::move(stones), std::move(origins));
   if (p && p->canvasGroup) p->canvasGroup->SetInteractable(true);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/creatures/BattlePort.h"
 #include "game/data/StoneType.h"
 
@@ -57,7 +58,7 @@ class PlayScreenBattle : public Component, public BattlePort {
   // Without a result (a battle that could not be set up) nothing is paid or lost.
   Routine SwitchBackRoutine(bool isWin, bool withResult);
   Routine Fade(float to);
-  Routine BattleGrab(std::vector<StoneType> stones);
+  Routine BattleGrab(std::vector<StoneType> stones, std::vector<Vec3> origins);
   void ShowResult(bool isWin);
   void PayWinReward();
   void ShowBattleHud(bool battle);

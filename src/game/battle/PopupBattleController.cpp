@@ -38,6 +38,9 @@ void PopupBattleController::BindWidgets(WidgetBinder& b) {
   comboInfoController = NestedController::Attach<PopupBattleComboInfoController>(b, "comboInfoController");
   fuzzletPlayer = NestedController::Attach<FuzzletBattleController>(b, "fuzzletPlayer");
   fuzzletEnemy = NestedController::Attach<FuzzletBattleController>(b, "fuzzletEnemy");
+  b.Bind(holderFlyingStones, "holderFlyingStones");
+  for (FuzzletBattleController* f : {fuzzletPlayer, fuzzletEnemy})
+    if (f && holderFlyingStones) f->flightLayer = &holderFlyingStones->transform();
 }
 
 void PopupBattleController::Awake() {
@@ -119,6 +122,7 @@ bool PopupBattleController::Init(int index, StoneType selectedElement, int enemy
   // 9-10. The enemy's side.
   enemyDamageBonusStoneTypes = BattleRules::BonusElements(info, selectedElement, enemyStoneType, random);
   fuzzletEnemy->Init(*theirs, enemyDamageBonusStoneTypes, enemyStoneType, stats.maxHp, stats.attack, enemyLevel);
+  fuzzletEnemy->SetElite(isHardEnemy);
   // 11. The enemy's boosts.
   const bool elite = isHardEnemy && eliteEnemyAppearRate;
   for (BoostType b : BattleRules::EnemyBoosts(elite ? eliteEnemyAppearRate->rateToGetBoostInPercent : info.rateToGetBoostInPercent, random)) {
@@ -152,10 +156,16 @@ void PopupBattleController::Finish(bool won) {
 }
 
 Routine PopupBattleController::PlayerAttack(std::vector<StoneType> stoneTypes, Callback onFinished) {
-  co_await PlayerAttackRoutine(std::move(stoneTypes), std::move(onFinished));
+  co_await PlayerAttackRoutine(std::move(stoneTypes), {}, std::move(onFinished));
 }
 
-Routine PopupBattleController::PlayerAttackRoutine(std::vector<StoneType> stones, Callback onFinished) {
+Routine PopupBattleController::PlayerAttack(std::vector<StoneType> stoneTypes, std::vector<Vec3> origins,
+                                            Callback onFinished) {
+  co_await PlayerAttackRoutine(std::move(stoneTypes), std::move(origins), std::move(onFinished));
+}
+
+Routine PopupBattleController::PlayerAttackRoutine(std::vector<StoneType> stones, std::vector<Vec3> origins,
+                                                   Callback onFinished) {
   if (stones.empty() || finished_) {
     if (onFinished) onFinished();
     co_return;
@@ -171,7 +181,7 @@ Routine PopupBattleController::PlayerAttackRoutine(std::vector<StoneType> stones
     comboRoutine_ = StartRoutine(HideComboInfoLater());
   }
   // 3-4. The fighter strikes.
-  co_await fuzzletPlayer->Attack(*fuzzletEnemy, stones, combo.value);
+  co_await fuzzletPlayer->Attack(*fuzzletEnemy, stones, combo.value, nullptr, std::move(origins));
   if (!self) co_return;
   if (!finished_ && fuzzletEnemy->hpBar->currentValue() <= 0) {
     fuzzletEnemy->Die();

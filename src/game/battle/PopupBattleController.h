@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/ui/LayoutBound.h"
 #include "game/battle/BattleRules.h"
 #include "game/data/BoostType.h"
@@ -53,6 +54,7 @@ class PopupBattleController : public Component, public LayoutBound {
   Button* btnQuit = nullptr;
   Button* btnRefresh = nullptr;
   PopupBattleComboInfoController* comboInfoController = nullptr;
+  GameObject* holderFlyingStones = nullptr;  // the stones fly on it, above both fighters
   FuzzletBattleController* fuzzletPlayer = nullptr;
   FuzzletBattleController* fuzzletEnemy = nullptr;
 
@@ -80,6 +82,8 @@ class PopupBattleController : public Component, public LayoutBound {
   bool Init(int selectedFuzzletIndex, StoneType selectedElement, int enemyId);
   // One turn: the fighter throws the grab's stones, the enemy answers unless it fell.
   Routine PlayerAttack(std::vector<StoneType> stoneTypes, Callback onFinished = nullptr);
+  // The same, the stones first flying from where the claw brought them up (world points).
+  Routine PlayerAttack(std::vector<StoneType> stoneTypes, std::vector<Vec3> origins, Callback onFinished = nullptr);
   // "Warning!": Okay (a video when one is ready) skips as won, "Run" loses; the back key
   // only closes the dialog. Ignored while a turn or anything else of the screen runs.
   void OnQuitClicked();
@@ -94,7 +98,7 @@ class PopupBattleController : public Component, public LayoutBound {
   void OnDestroy() override;
 
  private:
-  Routine PlayerAttackRoutine(std::vector<StoneType> stoneTypes, Callback onFinished);
+  Routine PlayerAttackRoutine(std::vector<StoneType> stoneTypes, std::vector<Vec3> origins, Callback onFinished);
   Routine HideComboInfoLater();
   Routine RefreshBoostButtonRoutine();
   bool Busy() const;

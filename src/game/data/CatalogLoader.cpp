@@ -67,6 +67,8 @@ void ReadGameFile(const CatalogLoader::Sources& sources, GameCatalog& out,
   root.ExpectObject();
   CatalogRecords::Get(root, "fanpageLink", out.fanpageLink);
   CatalogRecords::Get(root, "applicationIdentifier", out.applicationIdentifier);
+  CatalogRecords::Get(root, "ratingWebPage", out.ratingWebPage);
+  CatalogRecords::Get(root, "promotedGames", out.promotedGames);
   CatalogRecords::Get(root, "commonSprites", out.commonSprites);
   CatalogRecords::Get(root, "soundCollection", out.soundCollection);
   root.ReportUnknownKeys();

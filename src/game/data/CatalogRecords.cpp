@@ -263,6 +263,17 @@ void CatalogRecords::Read(const CatalogNode& n, CommonSprites& out) {
   out = std::move(v);
 }
 
+void CatalogRecords::Read(const CatalogNode& n, PromotedGame& out) {
+  PromotedGame v;
+  Need(n, "id", v.id);
+  Get(n, "gameName", v.gameName);
+  Get(n, "description", v.description);
+  Get(n, "icon", v.icon);
+  Get(n, "webPage", v.webPage);
+  n.ReportUnknownKeys();
+  out = std::move(v);
+}
+
 void CatalogRecords::Read(const CatalogNode& n, UnlockFuzzletReward& out) {
   UnlockFuzzletReward v;
   Need(n, "levelEvolution", v.levelEvolution);

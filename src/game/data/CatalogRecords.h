@@ -60,6 +60,7 @@ class CatalogRecords {
   static void Read(const CatalogNode& n, BagShopStoneInfo& out);
   static void Read(const CatalogNode& n, SoundCollection& out);
   static void Read(const CatalogNode& n, CommonSprites& out);
+  static void Read(const CatalogNode& n, PromotedGame& out);
   static void Read(const CatalogNode& n, UnlockFuzzletReward& out);
   static void Read(const CatalogNode& n, ModelTemplate& out);
   static void Read(const CatalogNode& n, ModelRateRewardMap& out);

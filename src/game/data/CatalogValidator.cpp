@@ -9,6 +9,7 @@
 
 #include "game/data/CreatureCatalogValidator.h"
 #include "game/data/SpriteNames.h"
+#include "platform/LinkOpener.h"
 
 namespace fz {
 
@@ -243,6 +244,23 @@ void CheckGame(const GameCatalog& c, Problems& p) {
   Sprite(p, "common sprites: boostShop", c.commonSprites.boostShop);
   if (c.fanpageLink.empty()) p.push_back("game: fanpageLink is empty");
   if (c.applicationIdentifier.empty()) p.push_back("game: applicationIdentifier is empty");
+  auto webPage = [&p](const std::string& where, const std::string& link) {
+    if (!link.empty() && (!LinkOpener::Acceptable(link) || LinkOpener::IsStoreLink(link)))
+      p.push_back(fmt::format("{}: \"{}\" is not an http or https page", where, link));
+  };
+  webPage("game: ratingWebPage", c.ratingWebPage);
+  std::set<std::string> ids;
+  for (size_t i = 0; i < c.promotedGames.size(); ++i) {
+    const PromotedGame& g = c.promotedGames[i];
+    const std::string where = fmt::format("game: promotedGames[{}]", i);
+    if (g.id.empty() || !LinkOpener::Acceptable(GameCatalog::RATING_URL_PREFIX + g.id))
+      p.push_back(where + ": id must be a store package id without spaces");
+    else if (!ids.insert(g.id).second)
+      p.push_back(fmt::format("{}: the id {} is listed twice", where, g.id));
+    if (g.gameName.empty()) p.push_back(where + ": gameName is empty");
+    webPage(where + ": webPage", g.webPage);
+    Sprite(p, where + ": icon", g.icon);
+  }
 }
 
 void CheckPlayScreen(const GameCatalog& c, Problems& p) {

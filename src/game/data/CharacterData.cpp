@@ -5,16 +5,17 @@
 
 namespace fz {
 
-void CharacterData::InitCharacterAtIndex(int index, const DataContext& ctx) {
+bool CharacterData::InitCharacterAtIndex(int index, const DataContext& ctx) {
   const auto& characters = ctx.Catalog().characterInfos.characterInfos;
   if (index < 0 || index >= static_cast<int>(characters.size())) {
     Log::Warning("there is no character at position {} of {}", index, characters.size());
-    return;
+    return false;
   }
   int c = characters[index].id;
   unlockedCharacter = List<int>{c};
   equipedCharacter = c;
   viewedCharacter = List<int>{c};
+  return true;
 }
 
 bool CharacterData::Owns(int id) const {

@@ -14,8 +14,9 @@ class CharacterData {
 
   void InitIfNeeded() {}
   // The first character: the catalog's character at this position becomes owned, seen and
-  // equipped. A position outside the catalog changes nothing (and says so in the log).
-  void InitCharacterAtIndex(int index, const DataContext& ctx = DataContext::Current());
+  // equipped. A position outside the catalog changes nothing (and says so in the log):
+  // false.
+  bool InitCharacterAtIndex(int index, const DataContext& ctx = DataContext::Current());
   // For a player past the character choice: an equipped id that is not owned or not in the
   // catalog becomes the first owned catalog character (the catalog's first, owned and seen
   // from now on, when there is none). True when something changed.

@@ -75,7 +75,8 @@ void DataManager::SetUp(DataManagerSetup setup) {
 }
 
 void DataManager::SetUp(const Paths& paths, const Clock& now, const Clock& device, Random& random,
-                        SettingsStore& settings, const TimeSource* stopwatch) {
+                        SettingsStore& settings, const TimeSource* stopwatch,
+                        std::function<void(float sfx, float music)> applyVolumes) {
   DataManagerSetup setup;
   setup.internalFilesDirectory = [dir = paths.dataDir]() -> std::optional<std::string> { return dir; };
   setup.persistentDataDirectory = paths.dataDir;
@@ -84,6 +85,7 @@ void DataManager::SetUp(const Paths& paths, const Clock& now, const Clock& devic
   setup.random = &random;
   setup.settings = &settings;
   setup.stopwatch = stopwatch;
+  setup.applyVolumes = std::move(applyVolumes);
   SetUp(std::move(setup));
 }
 

@@ -90,9 +90,11 @@ class DataManager {
   // --- The process's instance ---
   // Gives the services; call before the first Instance(). Unset fields get defaults.
   static void SetUp(DataManagerSetup setup);
-  // The app's one call: the save in paths.dataDir, the pass phrase in settings.
+  // The app's one call: the save in paths.dataDir, the pass phrase in settings; applyVolumes
+  // puts the loaded player's volumes on the sound categories.
   static void SetUp(const Paths& paths, const Clock& now, const Clock& device, Random& random,
-                    SettingsStore& settings, const TimeSource* stopwatch = nullptr);
+                    SettingsStore& settings, const TimeSource* stopwatch = nullptr,
+                    std::function<void(float sfx, float music)> applyVolumes = {});
   // The instance; the first call runs Init.
   static DataManager& Instance();
   static bool HasInstance();

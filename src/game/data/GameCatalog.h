@@ -15,6 +15,7 @@
 #include "game/data/FuzzletInfos.h"
 #include "game/data/ItemInfo.h"
 #include "game/data/MissionInfo.h"
+#include "game/data/PromotedGame.h"
 #include "game/data/ShopInfo.h"
 #include "game/data/SoundCollection.h"
 #include "game/data/SpinnerInfo.h"
@@ -28,6 +29,9 @@ struct GameCatalog {
 
   std::string fanpageLink;
   std::string applicationIdentifier = "com.fuzzlet.game";  // the store's package id
+  // Where a player without a store application rates the game; empty: nowhere.
+  std::string ratingWebPage;
+  std::vector<PromotedGame> promotedGames;  // the more-games popup's games, none for now
   CMPlayScreenConfiguration playScreenConfiguration;
   FuzzletInfos fuzzletInfos;
   CharacterInfos characterInfos;

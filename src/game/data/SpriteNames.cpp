@@ -21,8 +21,10 @@ constexpr std::string_view kFixed[] = {
     "ui/scroll_handle", "ui/tab", "ui/tab_selected", "ui/slot", "ui/slot_locked", "ui/bubble", "ui/top_bar",
     "ui/ribbon", "icon/spinner", "icon/missions", "icon/shop", "icon/stone_bag", "icon/creature_bag", "icon/gallery",
     "icon/characters", "icon/settings", "icon/boosts", "icon/reset", "icon/gold", "icon/diamond", "icon/video",
-    "icon/lock", "icon/back", "icon/menu", "icon/sound", "icon/music", "splash/logo", "story/page1", "story/page2",
-    "story/page3", "story/page4", "bg/sky", "bg/island", "bg/island_ground", "bg/menu", "app/icon48", "app/icon256",
+    "icon/lock", "icon/back", "icon/menu", "icon/sound", "icon/music", "icon/bell", "icon/chat", "icon/credits",
+    "icon/community", "icon/rate", "icon/more_games", "splash/logo", "story/page1", "story/page2",
+    "story/page3", "story/page4", "bg/sky", "bg/island", "bg/island_ground", "bg/island_tree", "bg/island_bush",
+    "bg/menu", "app/icon48", "app/icon256",
 };
 
 // "<digits><suffix>" with a number in [lo, hi] and one of the suffixes.

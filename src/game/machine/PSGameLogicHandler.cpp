@@ -385,15 +385,17 @@ Routine PSGameLogicHandler::CongratsAndReward() {
 Routine PSGameLogicHandler::BattlePayout(std::vector<Handle<ClampedModel>> won) {
   // Only stones attack; anything else the claw brought up is given back with them.
   std::vector<StoneType> stones;
+  std::vector<Vec3> from;
   for (const Handle<ClampedModel>& m : won) {
     if (!m || !IsStoneModel(m->modelType)) continue;
     pools().TakeEffect(*m, m->transform().position(), tfInactiveHolder ? &tfInactiveHolder->transform() : nullptr);
     stones.push_back(StoneTypeOfModel(m->modelType));
+    from.push_back(m->transform().position());
   }
   RemoveClampedModel(won);
   FinishGrabing();
   if (setInteractable) setInteractable(false);
-  if (payBattleGrab) co_await payBattleGrab(stones);
+  if (payBattleGrab) co_await payBattleGrab(stones, from);
   if (setInteractable) setInteractable(true);
   const bool goesOn = PSGameManager::gamePlayMode() == GamePlayMode::Battle && (!battleGoesOn || battleGoesOn());
   if (goesOn && activeModelList.empty()) StartRoutine(GenerateStoneForBattleRoutine(stoneTypesCounterEnemy));

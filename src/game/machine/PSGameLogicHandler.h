@@ -63,9 +63,10 @@ class PSGameLogicHandler : public Component {
   std::function<void()> refreshBagStoneIndicator;
   // The normal payout of the prizes a grab took off the claw (GrabPayout); unset, none.
   std::function<Routine(std::vector<Handle<ClampedModel>>)> payNormalGrab;
-  // The battle's turn for the stones of a grab in battle mode, and whether the battle still
-  // goes on (a finished one gets no refill). Unset, a battle grab pays nothing.
-  std::function<Routine(std::vector<StoneType>)> payBattleGrab;
+  // The battle's turn for the stones of a grab in battle mode, with where each was brought
+  // up (world points, the stones fly from there), and whether the battle still goes on (a
+  // finished one gets no refill). Unset, a battle grab pays nothing.
+  std::function<Routine(std::vector<StoneType>, std::vector<Vec3>)> payBattleGrab;
   std::function<bool()> battleGoesOn;
 
   // Start of the play screen: subscribes, readies the claw, restores the saved prizes.

@@ -1,6 +1,5 @@
 #include "game/machine/PlayScreenMainUIController.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
@@ -23,6 +22,7 @@
 #include "game/data/GameCatalog.h"
 #include "game/machine/PSGameManager.h"
 #include "game/machine/SideMenuBadges.h"
+#include "game/machine/TopBarCounter.h"
 #include "game/services/VideoAdsManager.h"
 #include "game/ui/CountdownText.h"
 #include "game/ui/PopupTipController.h"
@@ -32,27 +32,26 @@ namespace fz {
 namespace {
 constexpr size_t kPopups = static_cast<size_t>(PlayScreenMainUIController::Popup::Count);
 
+using OnClose = SideMenuDisplay::OnClose;
 struct PopupButton {
   const char* name;
   bool foldsMenu;
+  OnClose onClose;
 };
-// The feature buttons: which widget, and whether pressing it folds the side menu.
+// The feature buttons: which widget, whether pressing it folds the side menu, and what its
+// popup refreshes when it closes.
 constexpr PopupButton kPopupButtons[kPopups] = {
-    {"btnFuzzletBag", false}, {"btnBag", true},     {"btnGallery", true}, {"btnSpinner", true},
-    {"btnMission", false},    {"btnCharacter", true}, {"btnSetting", true}, {"btnGold", true},
-    {"btnBoost", false},      {"btnReset", true},
+    {"btnFuzzletBag", false, OnClose::Nothing}, {"btnBag", true, OnClose::StoneBadge},
+    {"btnGallery", true, OnClose::Badges},      {"btnSpinner", true, OnClose::Badges},
+    {"btnMission", false, OnClose::Badges},     {"btnCharacter", true, OnClose::Badges},
+    {"btnSetting", true, OnClose::Nothing},     {"btnGold", true, OnClose::Nothing},
+    {"btnBoost", false, OnClose::Nothing},      {"btnReset", true, OnClose::Nothing},
 };
-
-// A counter's shown number; text that is no number counts as 0.
-int ShownNumber(const Text* text) {
-  const std::string& s = text->text();
-  int value = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  return ec == std::errc() && end == s.data() + s.size() ? value : 0;
-}
 
 bool TutorialDone() { return DataManager::Instance().tutorialStage == TutorialStage::Done; }
 }  // namespace
+
+PlayScreenMainUIController::PlayScreenMainUIController() : SideMenuDisplay(kPopups) {}
 
 bool PlayScreenMainUIController::FoldsMenu(Popup popup) { return kPopupButtons[static_cast<size_t>(popup)].foldsMenu; }
 const char* PlayScreenMainUIController::ButtonName(Popup popup) { return kPopupButtons[static_cast<size_t>(popup)].name; }
@@ -71,16 +70,7 @@ void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
   b.Bind(btnBagNewStonePackagesIndicator, "btnBagNewStonePackagesIndicator");
   b.Bind(btnFuzzletBag, "btnFuzzletBag");
   b.Bind(leftButtons, "leftButtons");
-  b.Bind(btnShowMenu, "btnShowMenu");
-  b.Bind(btnHideMenu, "btnHideMenu");
-  b.Bind(btnShowMenuNoti, "btnShowMenuNoti");
-  b.Bind(btnFreeSpin, "btnFreeSpin");
-  b.Bind(btnMissionAvalable, "btnMissionAvalable");
-  b.Bind(btnHasNewCharacter, "btnHasNewCharacter");
-  b.Bind(btnSpinNoti, "btnSpinNoti");
-  b.Bind(btnMissionNoti, "btnMissionNoti");
-  b.Bind(btnCharacterNoti, "btnCharacterNoti");
-  b.Bind(btnGalleryNoti, "btnGalleryNoti");
+  BindSideMenu(b);
   b.Bind(boostContainer, "boostContainer");
   b.Bind(txtBoostDuration, "txtBoostDuration");
   b.Bind(btnBoostAdsIcon, "btnBoostAdsIcon");
@@ -91,11 +81,11 @@ void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
   b.Bind(txtResetTimeLeft, "txtResetTimeLeft");
   for (size_t i = 0; i < kPopups; ++i) {
     if (std::string(kPopupButtons[i].name) == "btnBag") {
-      buttons_[i] = btnBag;
+      SetFeatureButton(i, btnBag);
     } else if (std::string(kPopupButtons[i].name) == "btnFuzzletBag") {
-      buttons_[i] = btnFuzzletBag;
+      SetFeatureButton(i, btnFuzzletBag);
     } else {
-      b.Bind(buttons_[i], kPopupButtons[i].name);
+      BindFeatureButton(b, i, kPopupButtons[i].name);
     }
   }
   // Layouts carry no animators: the two machines go on here.
@@ -104,10 +94,6 @@ void PlayScreenMainUIController::BindWidgets(WidgetBinder& b) {
   if (btnBag)
     if (Transform* icon = btnBag->transform().Find("Icon"))
       icon->gameObject().AddComponent<Animator>(machines.Controller(kPressMachine));
-  // The menu's foldable part: every widget under "hiddenButtons".
-  GameObject* group = nullptr;
-  if (b.Bind(group, "hiddenButtons"))
-    for (Transform* child : group->transform().children()) hiddenButtons.push_back(&child->gameObject());
 }
 
 void PlayScreenMainUIController::Awake() {
@@ -116,11 +102,7 @@ void PlayScreenMainUIController::Awake() {
   btnBack->onClick.AddListener([this] { OnBackClicked(); });
   btnShowMenu->onClick.AddListener([this] { OnShowMenuClick(); });
   btnHideMenu->onClick.AddListener([this] { OnHideMenuClick(); });
-  for (size_t i = 0; i < kPopups; ++i) {
-    Popup p = static_cast<Popup>(i);
-    if (buttons_[i]) buttons_[i]->onClick.AddListener([this, p] { OnPopupButtonClicked(p); });
-    ShowIf(buttons_[i] ? &buttons_[i]->gameObject() : nullptr, Wired(p));
-  }
+  ListenToFeatureButtons([this](size_t i) { OnPopupButtonClicked(static_cast<Popup>(i)); });
 }
 
 void PlayScreenMainUIController::OnDestroy() {
@@ -173,84 +155,27 @@ Routine PlayScreenMainUIController::StartUp() {
 
 void PlayScreenMainUIController::RefreshTopBar(bool animated) {
   DataManager& data = DataManager::Instance();
-  if (!animated) {
-    auto& tweens = engine().Service<TweenManager>();
-    for (Text* t : {txtGold, txtDiamond}) {
-      tweens.Kill(static_cast<const Object*>(t));
-      tweens.Kill(&t->transform());
-      Vec3 s = t->transform().localScale();
-      t->transform().SetLocalScale({s.x, 1, s.z});
-    }
-    txtGold->SetText(std::to_string(data.Gold()));
-    txtDiamond->SetText(std::to_string(data.Diamond()));
-    return;
-  }
-  CountUp(txtGold, data.Gold());
-  CountUp(txtDiamond, data.Diamond());
-}
-
-void PlayScreenMainUIController::CountUp(Text* counter, int value) {
-  const int shown = ShownNumber(counter);
-  if (shown == value) return;
-  auto& tweens = engine().Service<TweenManager>();
-  Transform& t = counter->transform();
-  // A count still running gives way to the new one, from what it shows now.
-  tweens.Kill(static_cast<const Object*>(counter));
-  tweens.Kill(&t);
-  t.SetLocalScale({t.localScale().x, 1, t.localScale().z});
-  Handle<Text> h(counter);
-  tweens.IntValue(shown, value, kCountSeconds, [h](int v) { if (h) h->SetText(std::to_string(v)); })
-      .SetTarget(*counter);
-  Vec3 s = t.localScale();
-  Sequence stretch = tweens.NewSequence();
-  stretch.Append(tweens.Scale(t, Vec3{s.x, kStretch, s.z}, kStretchSeconds))
-      .Append(tweens.Scale(t, Vec3{s.x, 1, s.z}, kStretchSeconds))
-      .SetTarget(&t, counter->tracker());
+  auto show = animated ? &TopBarCounter::CountUp : &TopBarCounter::Write;
+  show(engine(), *txtGold, data.Gold());
+  show(engine(), *txtDiamond, data.Diamond());
 }
 
 // --- Side menu and badges ---
 
 void PlayScreenMainUIController::RefreshButtons() {
-  DataManager& data = DataManager::Instance();
-  SideMenuBadges::Input in;
-  in.unfolded = isButtonsShowed;
-  in.unlockedCharacters = data.characterData->unlockedCharacter.count();
-  in.viewedCharacters = data.characterData->viewedCharacter.count();
-  in.unlockedFuzzlets = data.unlockedFuzzlets.count();
-  in.viewedFuzzlets = data.viewedFuzzlets.count();
-  in.spinnedCount = data.spinnerData->spinnedCount;
-  in.haveNewSpinVideo = data.spinnerData->haveNewSpinVideo;
-  for (const auto& m : data.missionData->missions)
-    if (m && m->currentValue >= m->valueTarget && !m->isReceived) in.missionClaimable = true;
+  SideMenuBadges::Input in = SideMenuBadges::Read(DataManager::Instance());
   // A feature not wired yet shows no badge either.
   in.spinnerWired = Wired(Popup::Spinner);
   in.missionWired = Wired(Popup::Mission);
   in.characterWired = Wired(Popup::Character);
   in.galleryWired = Wired(Popup::Gallery);
-  SideMenuBadges out = SideMenuBadges::Compute(in);
-
-  ShowIf(btnFreeSpin, out.freeSpin);
-  ShowIf(btnShowMenuNoti, out.showMenuNoti);
-  ShowIf(btnHasNewCharacter, out.hasNewCharacter);
-  ShowIf(btnMissionAvalable, out.missionAvailable);
-  ShowIf(btnSpinNoti, out.spinNoti);
-  ShowIf(btnCharacterNoti, out.characterNoti);
-  ShowIf(btnMissionNoti, out.missionNoti);
-  ShowIf(btnGalleryNoti, out.galleryNoti);
-  ShowIf(&btnShowMenu->gameObject(), !isButtonsShowed);
-  ShowIf(&btnHideMenu->gameObject(), isButtonsShowed);
-  for (GameObject* b : hiddenButtons) {
-    bool wired = true;
-    for (size_t i = 0; i < kPopups; ++i)
-      if (buttons_[i] && &buttons_[i]->gameObject() == b) wired = Wired(static_cast<Popup>(i));
-    ShowIf(b, isButtonsShowed && wired);
-  }
+  ShowSideMenu(in);
 }
 
 void PlayScreenMainUIController::ShowMissionCompletedNotice() {
   if (!Wired(Popup::Mission)) return;
   // Over the button that leads to the missions: its own when the menu is open, else the menu's.
-  Button* mission = buttons_[static_cast<size_t>(Popup::Mission)];
+  Button* mission = ButtonOf(Popup::Mission);
   Button* near = isButtonsShowed && mission ? mission : btnShowMenu;
   if (!near) return;
   engine().Service<CreaturePorts>().flights->ShowTextEffect(kMissionDoneTitle, kMissionDoneText,
@@ -278,6 +203,9 @@ void PlayScreenMainUIController::OnGrabClicked() {
 }
 
 void PlayScreenMainUIController::OnBackClicked() {
+  // One way back: a second press while the menu loads would store the machine again.
+  if (leaving_ || SceneLoader::isLoading()) return;
+  leaving_ = true;
   if (PSGameManager* gm = PSGameManager::Instance()) {
     gm->machine().SaveOldData();
     gm->machine().StopLogicRoutines();
@@ -286,40 +214,19 @@ void PlayScreenMainUIController::OnBackClicked() {
 }
 
 void PlayScreenMainUIController::SetPopupOpener(Popup popup, PopupOpener open) {
-  const size_t i = static_cast<size_t>(popup);
-  openers_[i] = std::move(open);
-  if (buttons_[i]) {
-    bool inMenu = false;
-    for (GameObject* b : hiddenButtons) inMenu = inMenu || b == &buttons_[i]->gameObject();
-    ShowIf(&buttons_[i]->gameObject(), Wired(popup) && (!inMenu || isButtonsShowed));
-  }
+  SetOpenerAt(static_cast<size_t>(popup), std::move(open));
   // Wired while the scene is built: the badges wait for the start, so the player's data is
   // not read before the catalog is there (a play screen reached straight from the command line).
   if (DataManager::HasInstance()) RefreshButtons();
 }
 
 bool PlayScreenMainUIController::HasPopupOpener(Popup popup) const { return Wired(popup); }
-Button* PlayScreenMainUIController::ButtonOf(Popup popup) const { return buttons_[static_cast<size_t>(popup)]; }
+Button* PlayScreenMainUIController::ButtonOf(Popup popup) const { return ButtonAt(static_cast<size_t>(popup)); }
 
 void PlayScreenMainUIController::OnPopupButtonClicked(Popup popup) {
-  const PopupOpener& open = openers_[static_cast<size_t>(popup)];
-  if (!open) return;
   Handle<PlayScreenMainUIController> self(this);
-  Callback onClosed;
-  switch (popup) {
-    case Popup::StoneShop:
-      onClosed = [self] { if (self) self->RefreshBagStoneIndicator(); };
-      break;
-    case Popup::Gallery:
-    case Popup::Spinner:
-    case Popup::Mission:
-    case Popup::Character:
-      onClosed = [self] { if (self) self->RefreshButtons(); };
-      break;
-    default:
-      break;
-  }
-  open(std::move(onClosed));
+  const size_t i = static_cast<size_t>(popup);
+  OpenFeature(i, kPopupButtons[i].onClose, [self]() -> HudPort* { return self.get(); });
   if (FoldsMenu(popup)) OnHideMenuClick();
 }
 
@@ -425,10 +332,6 @@ Routine PlayScreenMainUIController::CountDownResetMachine() {
 
 void PlayScreenMainUIController::UpdateTextTime(double secondsLeft, Text* text) {
   if (text) text->SetText(CountdownText::Format(static_cast<int64_t>(secondsLeft)));
-}
-
-void PlayScreenMainUIController::ShowIf(GameObject* obj, bool shown) {
-  if (obj && obj->activeSelf() != shown) obj->SetActive(shown);
 }
 
 }  // namespace fz

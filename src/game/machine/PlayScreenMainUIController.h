@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutBound.h"
 #include "game/creatures/HudPort.h"
+#include "game/machine/SideMenuDisplay.h"
 
 namespace fz {
 
@@ -24,16 +25,12 @@ class CanvasGroup;
 class GameObject;
 class Text;
 
-class PlayScreenMainUIController : public Component, public LayoutBound, public HudPort {
+class PlayScreenMainUIController : public Component, public LayoutBound, public HudPort, public SideMenuDisplay {
  public:
-  using Callback = std::function<void()>;
   static constexpr const char* kLayout = "play_screen_hud";
   static constexpr const char* kMissionDoneTitle = "Mission";
   static constexpr const char* kMissionDoneText = "Complete!";
   static constexpr const char* kChatTip = "You can choose to on/off fuzzlet's chatbox in the settings.";
-  static constexpr float kCountSeconds = 0.5f;      // a counter counts to its new value
-  static constexpr float kStretchSeconds = 0.25f;   // each way
-  static constexpr float kStretch = 1.3f;
   static constexpr float kAdLoadDelay = 2.0f;
   static constexpr float kBoostRefreshSeconds = 1.0f;
   static constexpr float kStoneBadgeSeconds = 3.0f;
@@ -44,8 +41,6 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
 
   // The popups behind the feature buttons, in the order of the buttons' table.
   enum class Popup { FuzzletBag, StoneShop, Gallery, Spinner, Mission, Character, Setting, ShopGold, Boost, Reset, Count };
-  // Opens a feature's popup; onClosed (may be empty) is for it to run once after it closed.
-  using PopupOpener = std::function<void(Callback onClosed)>;
   // Whether pressing this popup's button folds the side menu.
   static bool FoldsMenu(Popup popup);
   static const char* ButtonName(Popup popup);
@@ -63,17 +58,6 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   GameObject* btnBagNewStonePackagesIndicator = nullptr;
   Button* btnFuzzletBag = nullptr;
   GameObject* leftButtons = nullptr;
-  Button* btnShowMenu = nullptr;
-  Button* btnHideMenu = nullptr;
-  std::vector<GameObject*> hiddenButtons;
-  GameObject* btnShowMenuNoti = nullptr;
-  GameObject* btnFreeSpin = nullptr;
-  GameObject* btnMissionAvalable = nullptr;
-  GameObject* btnHasNewCharacter = nullptr;
-  GameObject* btnSpinNoti = nullptr;
-  GameObject* btnMissionNoti = nullptr;
-  GameObject* btnCharacterNoti = nullptr;
-  GameObject* btnGalleryNoti = nullptr;
   GameObject* boostContainer = nullptr;
   Text* txtBoostDuration = nullptr;
   GameObject* btnBoostAdsIcon = nullptr;
@@ -83,7 +67,8 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   Animator* animResetMachine = nullptr;
   GameObject* resetMachineContainer = nullptr;
   Text* txtResetTimeLeft = nullptr;
-  bool isButtonsShowed = false;
+
+  PlayScreenMainUIController();
 
   // Wires a feature button: it shows, and its click opens the popup. Empty unwires it.
   void SetPopupOpener(Popup popup, PopupOpener open);
@@ -136,14 +121,11 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   Routine RefreshBoostRoutine();
   Routine RefreshStoneBadgeRoutine();
   Routine CountDownResetMachine();
-  void CountUp(Text* counter, int value);
-  void ShowIf(GameObject* obj, bool shown);
-  bool Wired(Popup popup) const { return static_cast<bool>(openers_[static_cast<size_t>(popup)]); }
+  bool Wired(Popup popup) const { return WiredAt(static_cast<size_t>(popup)); }
 
-  std::array<PopupOpener, static_cast<size_t>(Popup::Count)> openers_;
-  std::array<Button*, static_cast<size_t>(Popup::Count)> buttons_{};
   RoutineHandle boostRoutine_, stoneBadgeRoutine_, resetRoutine_;
   int missionListener_ = 0;
+  bool leaving_ = false;
 };
 
 }  // namespace fz

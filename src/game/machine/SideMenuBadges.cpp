@@ -1,6 +1,21 @@
 #include "game/machine/SideMenuBadges.h"
 
+#include "game/data/DataManager.h"
+
 namespace fz {
+
+SideMenuBadges::Input SideMenuBadges::Read(const DataManager& data) {
+  Input in;
+  in.unlockedCharacters = data.characterData->unlockedCharacter.count();
+  in.viewedCharacters = data.characterData->viewedCharacter.count();
+  in.unlockedFuzzlets = data.unlockedFuzzlets.count();
+  in.viewedFuzzlets = data.viewedFuzzlets.count();
+  in.spinnedCount = data.spinnerData->spinnedCount;
+  in.haveNewSpinVideo = data.spinnerData->haveNewSpinVideo;
+  for (const auto& m : data.missionData->missions)
+    if (m && m->currentValue >= m->valueTarget && !m->isReceived) in.missionClaimable = true;
+  return in;
+}
 
 SideMenuBadges SideMenuBadges::Compute(const Input& in) {
   SideMenuBadges out;

@@ -4,6 +4,8 @@
 // gallery's badge shows either way. A feature that is not wired shows no badge.
 namespace fz {
 
+class DataManager;
+
 struct SideMenuBadges {
   struct Input {
     bool unfolded = false;
@@ -22,6 +24,9 @@ struct SideMenuBadges {
   // Both.
   bool galleryNoti = false;
 
+  // The player's side of the input: characters, creatures, spins and missions (folded,
+  // every feature wired).
+  static Input Read(const DataManager& data);
   static SideMenuBadges Compute(const Input& in);
 };
 

@@ -20,6 +20,7 @@
 #include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/PopupResetMachine.h"
 #include "game/machine/RewardEffects.h"
+#include "game/menu/PopupSettingController.h"
 
 namespace fz {
 
@@ -115,7 +116,18 @@ void PlayScreenScene::Build(Scene& scene) {
   PlayScreenCreatures::Install(*gm);
   PlayScreenEconomy::Install(*gm);
   PlayScreenBattle::Install(*gm);
-  if (PlayScreenMainUIController* hud = gm->uiController.get()) WireDailyPopups(layouts, *hud);
+  if (PlayScreenMainUIController* hud = gm->uiController.get()) {
+    WireDailyPopups(layouts, *hud);
+    // The same settings as the menu's, credits and all.
+    if (auto* settings = PopupSettingController::Create(layouts, "play screen")) {
+      Handle<PopupSettingController> h(settings);
+      hud->SetPopupOpener(PlayScreenMainUIController::Popup::Setting, [h](PopupBaseController::Callback onClosed) {
+        if (!h) return;
+        h->Show();
+        h->onClosed = std::move(onClosed);
+      });
+    }
+  }
 }
 
 void PlayScreenScene::WireDailyPopups(Layouts& layouts, PlayScreenMainUIController& hud) {

@@ -9,7 +9,6 @@
 #include "game/core/ApplicationManager.h"
 #include "game/core/AutoLoadSingleTonObjects.h"
 #include "game/core/Constants.h"
-#include "game/scenes/ForwardScreenController.h"
 #include "game/core/LoadingCover.h"
 #include "game/core/PressBackKeyController.h"
 #include "game/core/SceneLoader.h"
@@ -32,20 +31,6 @@ void AddCamera(Scene& scene) {
 
 void BuildLayout(Engine& engine, const char* layout, Transform* parent = nullptr) {
   if (auto r = engine.Service<Layouts>().Build(layout, parent); !r) Log::Error("layout {}: {}", layout, r.error);
-}
-
-void BuildForward(Scene& scene, const char* layout, const char* next, std::optional<TutorialStage> stage,
-                  std::optional<int> characterIndex = std::nullopt) {
-  AddCamera(scene);
-  Layouts::Result r = scene.engine().Service<Layouts>().Build(layout);
-  if (!r) {
-    Log::Error("layout {}: {}", layout, r.error);
-    return;
-  }
-  auto* c = r.root->GetComponent<ForwardScreenController>();
-  c->nextScene = next;
-  c->stageOnLeave = stage;
-  c->characterIndexOnLeave = characterIndex;
 }
 
 void BuildSceneLoader(GameObject& obj) {
@@ -87,15 +72,6 @@ void StartupScenes::BuildSplash(Scene& scene, const std::string& assetDir) {
 void StartupScenes::Register(Engine& engine, const std::string& assetDir) {
   auto& scenes = engine.scenes();
   scenes.Register(Constants::kSplashScene, [assetDir](Scene& s) { BuildSplash(s, assetDir); });
-  scenes.Register(Constants::kStoryScreen, [](Scene& s) {
-    BuildForward(s, "story_screen", Constants::kCharacterSkyDive, TutorialStage::FlyToRabbitIsland, 0);
-  });
-  scenes.Register(Constants::kCharacterSkyDive, [](Scene& s) {
-    BuildForward(s, "skydive_screen", Constants::kGamePlayScene, TutorialStage::Grab1stEgg);
-  });
-  scenes.Register(Constants::kMainMenuScene, [](Scene& s) {
-    BuildForward(s, "menu_screen", Constants::kGamePlayScene, std::nullopt);
-  });
 }
 
 }  // namespace fz

@@ -1,8 +1,6 @@
 #pragma once
-// The scenes of start-up: the splash scene, which makes the long-lived objects (catalog,
-// application manager, scene loader, back key) and routes by tutorial stage, and the plain
-// one-button screens that stand for the story, the sky dive and the menu until their full
-// screens exist.
+// The scene of start-up: the splash scene, which makes the long-lived objects (catalog,
+// application manager, scene loader, back key) and routes by tutorial stage.
 #include <string>
 
 namespace fz {

@@ -93,6 +93,23 @@ TEST_F(EventSystemTest, AKeyPressesItsButtonOnlyWhenThatButtonIsOnTop) {
   EXPECT_EQ(under, 1);
 }
 
+// A key press is a whole tap: the button's press handlers (its sound, its pressed look) run
+// before the click, and the button is left unpressed.
+TEST_F(EventSystemTest, AKeyPressRunsTheButtonsPressHandlersBeforeItsClick) {
+  int clicks = 0;
+  Button* ok = MakeButton("ok", canvas_, {0, 0}, {300, 120}, &clicks);
+  ok->key = Key::Enter;
+  auto* rec = ok->gameObject().AddComponent<Recorder>();
+  ok->onClick.AddListener([rec] { rec->log += "onClick "; });
+  scene_.input().InjectKey(Key::Enter, true);
+  scene_.Frames(1);
+  scene_.input().InjectKey(Key::Enter, false);
+  scene_.Frames(1);
+  EXPECT_EQ(rec->log, "down up onClick ");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(ok->isPressed());
+}
+
 TEST_F(EventSystemTest, AnInvisibleImageStillSwallowsThePointer) {
   int clicks = 0;
   MakeButton("under", canvas_, {0, 0}, {300, 300}, &clicks);

@@ -28,11 +28,15 @@ class NoticeController : public Component, public LayoutBound {
     b.Bind(txtTitle, "txtTitle");
     b.Bind(btnOk, "btnOk");
     b.Bind(panel, "Panel");
+    b.BindOptional(tabs, "Tabs");
+    b.BindOptional(badge, "Badge");
   }
   void Awake() override { awakeSawTitle = txtTitle != nullptr; }
   Text* txtTitle = nullptr;
   Button* btnOk = nullptr;
   GameObject* panel = nullptr;
+  GameObject* tabs = nullptr;   // optional, present
+  GameObject* badge = nullptr;  // optional, absent
   bool awakeSawTitle = false;
 };
 
@@ -90,6 +94,9 @@ TEST_F(LayoutsTest, BuildsTheTreeAndBindsTheControllerBeforeItWakes) {
   EXPECT_FLOAT_EQ(level->fillRect()->anchorMax().x, 0.4f);
   auto* b = scene_.engine().Find("Tabs/b")->GetComponent<Toggle>();
   EXPECT_EQ(b->group(), scene_.engine().Find("Tabs")->GetComponent<ToggleGroup>());
+  // An optional plain widget is bound when there and left null, without an error, when not.
+  EXPECT_EQ(c->tabs, scene_.engine().Find("Tabs"));
+  EXPECT_EQ(c->badge, nullptr);
 }
 
 TEST_F(LayoutsTest, AMissingOrMistypedWidgetFailsTheLoadNamingIt) {

@@ -8,13 +8,13 @@
 #include "engine/ui/Text.h"
 #include "game/battle/FuzzletBattleController.h"
 #include "game/battle/FuzzletBattleHPBarController.h"
+#include "game/battle/BattleScreenTest.h"
 #include "game/battle/PlayScreenBattle.h"
 #include "game/battle/PopupBattleController.h"
 #include "game/battle/PopupBoostCellController.h"
 #include "game/battle/PopupBoostController.h"
 #include "game/creatures/CreaturePorts.h"
 #include "game/data/FuzzletInfos.h"
-#include "game/machine/PlayScreenRig.h"
 #include "game/machine/PSGameLogicHandler.h"
 #include "game/ui/PopupNoticeController.h"
 #include "game/ui/PopupNoticeWithPriceController.h"
@@ -23,51 +23,7 @@
 namespace fz {
 namespace {
 
-using test::PlayScreenRig;
-
-class BattleScreenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    rig.data().didShowTipBattle = true;
-    FuzzletInfos& infos = rig.catalog->fuzzletInfos;
-    const FuzzletInfo& mine = infos.fuzzletInfos.front();
-    enemyId = infos.level1Fuzzlets().back()->id;
-    fighter = rig.data().fuzzletDatas[1];
-    fighter->fuzzletId = mine.id;
-    fighter->level = 2;
-    fighter->hp = 40;
-    fighter->attack = 12;
-    element = mine.types.front();
-    rig.Open();
-    battle = rig.manager->gameObject().GetComponent<PlayScreenBattle>();
-    ASSERT_NE(battle, nullptr);
-    panel = battle->battleController.get();
-    ASSERT_NE(panel, nullptr);
-  }
-  void BackKey() {
-    rig.engine.Service<Input>().InjectKey(Key::Escape, true);
-    rig.Frames(1);
-    rig.engine.Service<Input>().InjectKey(Key::Escape, false);
-    rig.Seconds(0.5);
-  }
-  void StartBattle() {
-    battle->SwitchToBattleMode(1, element, enemyId);
-    rig.Seconds(1);
-    ASSERT_EQ(PSGameManager::gamePlayMode(), GamePlayMode::Battle);
-  }
-  int Stones(StoneType t) {
-    const StoneData* s = rig.data().FindStone(t);
-    return s ? s->quantity : 0;
-  }
-  PopupNoticeController* notice() { return PopupNoticeController::instance(rig.engine); }
-
-  PlayScreenRig rig;
-  std::shared_ptr<FuzzletData> fighter;
-  StoneType element = StoneType::Fire;
-  int enemyId = 0;
-  PlayScreenBattle* battle = nullptr;
-  PopupBattleController* panel = nullptr;
-};
+using test::BattleScreenTest;
 
 TEST_F(BattleScreenTest, TheSwitchWaitsBehindTheMaskForTheClawThenSavesTheMachineAndStarts) {
   rig.machine->idle = false;  // a grab runs

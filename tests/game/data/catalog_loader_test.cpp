@@ -92,6 +92,9 @@ const BrokenFile kBrokenFiles[] = {
      "catalog/items.json: expected an object, found a list"},
     {"NotJson", "catalog/spinner.json", [](nlohmann::json&, std::string& t) { t = "{\"slotInfos\": [1, 2,"; },
      "catalog/spinner.json: not valid JSON (parse error at line 1"},
+    {"PromotedGameWithoutId", "catalog/game.json",
+     [](nlohmann::json& j, std::string&) { j["promotedGames"] = nlohmann::json::parse(R"([{"gameName": "X"}])"); },
+     "catalog/game.json: promotedGames[0]: missing field \"id\""},
     {"DeeplyNested", "catalog/shop.json", [](nlohmann::json&, std::string& t) { t = std::string(200000, '[') + std::string(200000, ']'); },
      "catalog/shop.json: nested 200000 deep, more than 100"},
 };
@@ -111,6 +114,27 @@ TEST(CatalogLoader, AMissingFileIsNamed) {
   std::filesystem::create_directories(dir);
   EXPECT_FALSE(CatalogLoader::Load(dir.string(), catalog, &error));
   EXPECT_EQ(error.rfind("catalog/fuzzlets.json: the file cannot be read", 0), 0u) << error;
+}
+
+TEST(CatalogLoader, PromotedGamesAndTheRatingPageLoadFromTheGameFile) {
+  CatalogLoader::Sources sources = test::RealCatalogSources();
+  sources["catalog/game.json"] = R"({"fanpageLink": "https://example.com/c", "ratingWebPage": "https://example.com/r",
+    "promotedGames": [{"id": "com.example.a", "gameName": "A", "description": "Fun.", "webPage": "https://example.com/a"},
+                      {"id": "com.example.b", "gameName": "B", "icon": "app/icon256"}]})";
+  GameCatalog catalog;
+  std::string error;
+  ASSERT_TRUE(CatalogLoader::LoadFromSources(sources, catalog, &error)) << error;
+  EXPECT_EQ(catalog.ratingWebPage, "https://example.com/r");
+  ASSERT_EQ(catalog.promotedGames.size(), 2u);
+  EXPECT_EQ(catalog.promotedGames[0].id, "com.example.a");
+  EXPECT_EQ(catalog.promotedGames[0].description, "Fun.");
+  EXPECT_EQ(catalog.promotedGames[0].icon, "icon/more_games");  // the default picture
+  EXPECT_EQ(catalog.promotedGames[1].icon, "app/icon256");
+  EXPECT_EQ(catalog.promotedGames[1].webPage, "");
+  // Ours lists none.
+  ASSERT_TRUE(CatalogLoader::Load(FUZZLET_ASSET_DIR, catalog, &error)) << error;
+  EXPECT_TRUE(catalog.promotedGames.empty());
+  EXPECT_TRUE(catalog.ratingWebPage.empty());
 }
 
 TEST(CatalogLoader, LeftOutFieldsKeepTheirDefaultsAndUnknownKeysWarn) {

@@ -141,6 +141,23 @@ const BrokenCase kBrokenCases[] = {
      "stone shop: 17 packages per offer"},
     {"EliteRowsOutOfOrder", [](GameCatalog& c) { c.battleInfo.eliteEnemyAppearRates[1].battleNo = 2; },
      "elite schedule: battle 2 comes after battle 4"},
+    {"RatingPageNotWeb", [](GameCatalog& c) { c.ratingWebPage = "market://details?id=x"; },
+     "game: ratingWebPage: \"market://details?id=x\" is not an http or https page"},
+    {"PromotedGameWithoutId", [](GameCatalog& c) { c.promotedGames = {{"", "Name", "", "icon/more_games", ""}}; },
+     "promotedGames[0]: id must be a store package id without spaces"},
+    {"PromotedGameIdWithSpace",
+     [](GameCatalog& c) { c.promotedGames = {{"com.a b", "Name", "", "icon/more_games", ""}}; },
+     "promotedGames[0]: id must be a store package id"},
+    {"PromotedGameTwice",
+     [](GameCatalog& c) {
+       c.promotedGames = {{"com.a", "A", "", "icon/more_games", ""}, {"com.a", "B", "", "icon/more_games", ""}};
+     },
+     "promotedGames[1]: the id com.a is listed twice"},
+    {"PromotedGamePageNotWeb",
+     [](GameCatalog& c) { c.promotedGames = {{"com.a", "A", "", "icon/more_games", "file:///etc/passwd"}}; },
+     "promotedGames[0]: webPage: \"file:///etc/passwd\" is not an http or https page"},
+    {"PromotedGameUnknownPicture", [](GameCatalog& c) { c.promotedGames = {{"com.a", "A", "", "icon/games", ""}}; },
+     "promotedGames[0]: icon: \"icon/games\" is not a sprite the art makes"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, BrokenCatalog, testing::ValuesIn(kBrokenCases),

@@ -275,9 +275,11 @@ namespace {
 // and the battle goes on.
 TEST_F(GrabPayoutTest, InBattleTheGrabbedStonesAttackAndNothingElsePays) {
   std::vector<std::vector<StoneType>> turns;
+  std::vector<size_t> origins;
   bool goesOn = true;
-  rig->logic().payBattleGrab = [&](std::vector<StoneType> stones) -> Routine {
+  rig->logic().payBattleGrab = [&](std::vector<StoneType> stones, std::vector<Vec3> from) -> Routine {
     turns.push_back(std::move(stones));
+    origins.push_back(from.size());
     co_return;
   };
   rig->logic().battleGoesOn = [&] { return goesOn; };
@@ -291,6 +293,7 @@ TEST_F(GrabPayoutTest, InBattleTheGrabbedStonesAttackAndNothingElsePays) {
   rig->Seconds(0.5);
   ASSERT_EQ(turns.size(), 1u);
   EXPECT_EQ(turns[0], (std::vector<StoneType>{StoneTypeOfModel(ModelType::MStone4), StoneTypeOfModel(ModelType::MStone2)}));
+  EXPECT_EQ(origins[0], 2u);  // each stone flies from where it was brought up
   EXPECT_EQ(data->Gold(), gold);
   EXPECT_TRUE(ClawReset());
   EXPECT_EQ(rig->logic().activeModelList.size(), 1u);
