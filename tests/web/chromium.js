@@ -36,13 +36,15 @@ async function until(what, test, seconds) {
 const active = (s, name) => s.active.includes(name);
 
 // Taps an object where the player sees it: its reference point through the page's 9:16 fit.
-async function tap(name) {
+async function tap(name, optional) {
   const p = await page.evaluate(n => Module.fzPoint(n), name);
+  if (!p && optional) return false;
   if (!p) fail(`there is no ${name} to tap`);
   const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return {x: r.left, y: r.top, w: r.width, h: r.height}; });
   const scale = Math.min(box.w / 1080, box.h / 1920);
   const x = box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y = box.y + (box.h - 1920 * scale) / 2 + p.y * scale;
   await page.touchscreen.tap(x, y);
+  return true;
 }
 const shot = name => page.screenshot({path: path.join(shots, name)});
 async function stored() {
@@ -105,9 +107,10 @@ async function stored() {
       while (Date.now() < end) {
         s = await state();
         peak = Math.max(peak, await page.evaluate(() => Module.HEAP8.length));
-        if (active(s, 'PopupCatch') && !active(s, 'BlockInteractionMask')) await tap('btnCatch');
+        // Whatever is on the screen: catch what hatches, back out of any other popup, else grab.
+        if (active(s, 'PopupCatch')) await tap('btnCatch', true);
         else if ((s.popups || []).length) await page.keyboard.press('Escape');
-        else if (s.claw && s.claw.ready && s.prizesAtRest) { await tap('btnGrab'); ++grabs; }
+        else if (s.claw && s.claw.ready && s.prizesAtRest && await tap('btnGrab', true)) ++grabs;
         await new Promise(r => setTimeout(r, 500));
       }
       await until('the claw after the last grab', s => s.claw && s.claw.ready && !(s.popups || []).length, 60);
