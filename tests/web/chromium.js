@@ -108,16 +108,24 @@ async function stored() {
         s = await state();
         peak = Math.max(peak, await page.evaluate(() => Module.HEAP8.length));
         // Whatever is on the screen: catch what hatches, back out of any other popup, else grab.
-        if (active(s, 'PopupCatch')) await tap('btnCatch', true);
-        else if ((s.popups || []).length) await page.keyboard.press('Escape');
+        const others = (s.popups || []).filter(p => p !== 'PopupCatch');
+        if (others.length) await page.keyboard.press('Escape');
+        else if (active(s, 'PopupCatch')) await tap('btnCatch', true);
         else if (s.claw && s.claw.ready && s.prizesAtRest && await tap('btnGrab', true)) ++grabs;
         await new Promise(r => setTimeout(r, 500));
       }
-      await until('the claw after the last grab', s => s.claw && s.claw.ready && !(s.popups || []).length, 60);
-      caught = (await state()).data.fuzzletDatas.map(f => f && f.fuzzletId);
-      await stored();
       await shot('5b-played.png');
       console.log(`chromium: ${playFor} s more play, ${grabs} grabs; memory ${(peak / 1048576).toFixed(0)} MiB at most`);
+      // Back to a settled screen (a popup left open may hold a choice not yet saved).
+      for (let i = 0; i < 20 && (await state()).popups.length; ++i) {
+        s = await state();
+        if (s.popups.some(p => p !== 'PopupCatch') || !active(s, 'PopupCatch')) await page.keyboard.press('Escape');
+        else await tap('btnCatch', true);
+        await new Promise(r => setTimeout(r, 500));
+      }
+      s = await until('the claw after the last grab', s => s.claw && s.claw.ready && !(s.popups || []).length, 60);
+      caught = s.data.fuzzletDatas.map(f => f && f.fuzzletId);
+      await stored();
     }
 
     await page.reload();
