@@ -1,5 +1,6 @@
 // chromium.js URL SHOTDIR PROFILEDIR: a new player in headless Chromium on a phone's screen
-// (390 x 844 CSS pixels at pixel ratio 3, touch only) taps through the story and the sky dive,
+// (390 x 844 CSS pixels at pixel ratio 3, touch only) takes the first card, taps through the
+// story's pages and the sky dive,
 // grabs on the play screen until an egg hatches, catches the creature, and reloads the page:
 // the creature must still be there. Prints the download and memory figures.
 'use strict';
@@ -14,7 +15,7 @@ let page;
 
 function fail(why) { throw new Error(why); }
 // The state dump the scripted runs read, with which of the named objects are active.
-const watched = ['LoaderCover', 'BlockInteractionMask', 'PopupCatch'];
+const watched = ['LoaderCover', 'BlockInteractionMask', 'PopupCatch', 'btnGo'];
 const state = () => page.evaluate(names => {
   if (!window.Module || !Module.fzState) return null;
   const s = Module.fzState();
@@ -73,10 +74,20 @@ async function stored() {
     let s = await until('the story', s => s.scene === 'StoryScreen' && !active(s, 'LoaderCover'), 120);
     console.log(`chromium: the story after ${((Date.now() - started) / 1000).toFixed(1)} s, ${(bytes / 1e6).toFixed(2)} MB downloaded`);
     await shot('1-story.png');
-    await tap('btnNext');
-    await until('the sky dive', s => s.scene === 'CharacterSkyDiveScreen' && !active(s, 'LoaderCover'), 30);
+    // OK takes the first card; each page's button turns it, the last one leaves the story.
+    await tap('btnOkay');
+    const settled = s => (s.panels || []).every(p => !p.transitioning);
+    for (let turn = 0; ; ++turn) {
+      s = await until('a story page', s => s.scene !== 'StoryScreen' || settled(s), 10);
+      if (s.scene !== 'StoryScreen') break;
+      if (turn === 10) fail('ten taps and the story goes on');
+      if (turn === 1) await shot('1b-story-page.png');
+      await tap('btnContinue', true);
+      await new Promise(r => setTimeout(r, 300));
+    }
+    await until('the sky dive', s => s.scene === 'CharacterSkyDiveScreen' && !active(s, 'LoaderCover') && active(s, 'btnGo'), 30);
     await shot('2-sky-dive.png');
-    await tap('btnNext');
+    await tap('btnGo');
     s = await until('the play screen', s => s.scene === 'PlayScreen' && !active(s, 'LoaderCover'), 30);
     await shot('3-play.png');
     for (let grab = 1; ; ++grab) {
