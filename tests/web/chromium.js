@@ -15,7 +15,7 @@ let page;
 
 function fail(why) { throw new Error(why); }
 // The state dump the scripted runs read, with which of the named objects are active.
-const watched = ['LoaderCover', 'BlockInteractionMask', 'PopupCatch', 'btnGo'];
+const watched = ['LoaderCover', 'BlockInteractionMask', 'PopupCatch', 'PopupRemove', 'btnGo'];
 const state = () => page.evaluate(names => {
   if (!window.Module || !Module.fzState) return null;
   const s = Module.fzState();
@@ -120,7 +120,7 @@ async function stored() {
         peak = Math.max(peak, await page.evaluate(() => Module.HEAP8.length));
         // Whatever is on the screen: catch what hatches, back out of any other popup, else grab.
         const others = (s.popups || []).filter(p => p !== 'PopupCatch');
-        if (others.length) await page.keyboard.press('Escape');
+        if (others.length || active(s, 'PopupRemove')) await page.keyboard.press('Escape');
         else if (active(s, 'PopupCatch')) await tap('btnCatch', true);
         else if (s.claw && s.claw.ready && s.prizesAtRest && await tap('btnGrab', true)) ++grabs;
         await new Promise(r => setTimeout(r, 500));
@@ -130,7 +130,7 @@ async function stored() {
       // Back to a settled screen (a popup left open may hold a choice not yet saved).
       for (let i = 0; i < 20 && (await state()).popups.length; ++i) {
         s = await state();
-        if (s.popups.some(p => p !== 'PopupCatch') || !active(s, 'PopupCatch')) await page.keyboard.press('Escape');
+        if (s.popups.some(p => p !== 'PopupCatch') || active(s, 'PopupRemove') || !active(s, 'PopupCatch')) await page.keyboard.press('Escape');
         else await tap('btnCatch', true);
         await new Promise(r => setTimeout(r, 500));
       }
