@@ -78,7 +78,6 @@ class Machine {
       s.System<PhysicsOpens>();
       manager_ = MachineScene::Build(s);
       s.System<PhysicsCloses>();
-      manager_->fillEmptyMachine = false;
     });
     engine_.scenes().LoadSceneNow(MachineScene::kSceneName);
     Frames(1);

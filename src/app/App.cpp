@@ -67,8 +67,8 @@ struct Session {
         window(std::move(w)),
         engine(window ? static_cast<TimeSource&>(steady) : manual, o.seed),
         // In a window the desktop's own services; headless the quiet stand-ins, whose clock
-        // moves only when a script says so.
-        platform(window ? PlatformServices::InstallDesktop(engine, paths) : engine.Service<PlatformServices>()),
+        // moves only when a script says so, over the settings file (so a second run remembers).
+        platform(window ? PlatformServices::InstallDesktop(engine, paths) : PlatformServices::InstallHeadless(engine, paths)),
         host(engine, platform.manualClock() ? std::vector<ManualClock*>{platform.manualClock()} : std::vector<ManualClock*>{}),
         renderer(engine.Service<Renderer>()),
         events(kPauseSource) {}

@@ -43,6 +43,7 @@ Commands, each with an example:
   until scene == "PlayScreen" 10      run frames until the condition holds (at most 10 s, 30 by default)
   expect data.gold >= 5               fail the run unless the condition holds now
   tap 540 900                         press and release at a point (reference pixels, 1080 x 1920)
+  tap guide.x guide.y                 a coordinate may be a path, read as the line runs
   press 540 900                       put the pointer down
   move 600 900                        move the pointer
   release 600 900                     lift the pointer
@@ -93,6 +94,11 @@ State keys, each with an example:
   popups         expect popups == []
   popupDetails   expect popupDetails.PopupCatch.texts["Window/Ribbon/txtName"] == "Valentine"
   ads            expect ads.card == null
+  consent        expect consent.didAskForConsent == true
+  rating         expect rating.count == 3
+  analytics      expect analytics.collecting == false
+  settings       expect settings["NUMOFLEVELPLAYED1"] == -1
+  links          expect links contains "https://"
   panels         expect panels[0].stack == ["Panel1", "Panel2"]
   data           expect data.tutorialStage == 0
   mode           expect mode == "Normal"
@@ -104,6 +110,8 @@ State keys, each with an example:
   loader         expect loader.progress == 1
   animators      expect animators["fuzzletContainer/fuzzlet2"].state == "Idle"
   bus            expect bus.AnchorClaw == 1
+  tutorial       expect tutorial.step == "swipe"
+  guide          until guide.ready == true 5
   menu           expect menu.walkers[1].returning == false
 )";
 }

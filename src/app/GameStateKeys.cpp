@@ -20,11 +20,15 @@
 #include "game/machine/PSGameManager.h"
 #include "game/menu/MenuState.h"
 #include "game/services/AdsState.h"
+#include "game/services/ServicesState.h"
+#include "game/tutorial/TutorialState.h"
 #include "game/core/MessageBus.h"
 #include "game/core/SceneLoader.h"
 #include "game/ui/PanelNavigationController.h"
 #include "game/ui/PopupDemoScene.h"
 #include "platform/PlatformServices.h"
+#include "engine/io/SettingsStore.h"
+#include "platform/RecordingLinkOpener.h"
 #include "platform/RecordingNotifications.h"
 
 namespace fz {
@@ -169,6 +173,35 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("popups", [&engine] { return Popups(engine)["open"]; });
   dump.Add("popupDetails", [&engine] { return Popups(engine); });
   dump.Add("ads", [&engine] { return AdsState::Build(engine); });
+  dump.Add("consent", [&engine] { return ServicesState::Consent(engine); });
+  dump.Add("rating", [&engine] { return ServicesState::Rating(engine); });
+  dump.Add("analytics", [&engine] { return ServicesState::Analytics(engine); });
+  // The stored settings; "set settings.KEY VALUE" sets one (the whole rest is the key, dots
+  // and all), null removes it.
+  dump.Add(
+      "settings", [&engine] { return engine.Service<PlatformServices>().settings().ToJson(); },
+      [&engine](const std::string& key, const nlohmann::json& value, std::string* error) {
+        SettingsStore& settings = engine.Service<PlatformServices>().settings();
+        if (key.empty()) {
+          if (error) *error = "set settings.KEY names one setting";
+          return false;
+        }
+        if (value.is_null()) settings.DeleteKey(key);
+        else if (value.is_number_integer()) settings.SetInt(key, value.get<int>());
+        else if (value.is_number()) settings.SetFloat(key, value.get<float>());
+        else if (value.is_string()) settings.SetString(key, value.get<std::string>());
+        else {
+          if (error) *error = "a setting is a number or a text";
+          return false;
+        }
+        return true;
+      });
+  // The links the game opened (a headless run only records them).
+  dump.Add("links", [&engine] {
+    auto* platform = engine.FindService<PlatformServices>();
+    RecordingLinkOpener* links = platform ? platform->recordedLinks() : nullptr;
+    return links ? nlohmann::json(links->opened) : nlohmann::json::array();
+  });
   // Every active panel navigator: its stack (top last), the card over its top, whether it slides.
   dump.Add("panels", [&engine] { return PanelNavigationController::StateOfAll(engine); });
   // The player data as the plain save JSON; "set data.PATH VALUE" edits it and reads it back.
@@ -185,6 +218,8 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("prizes", [] { return MachineState::Prizes(); });
   dump.Add("resetWidget", [] { return MachineState::ResetWidget(); });
   dump.Add("prizesAtRest", [] { return MachineState::PrizesAtRest(); });
+  dump.Add("tutorial", [] { return TutorialState::Tutorial(); });
+  dump.Add("guide", [&engine] { return TutorialState::Guide(engine); });
   dump.Add("menu", [] { return MenuState::Describe(); });
 }
 

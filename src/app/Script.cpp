@@ -236,9 +236,18 @@ std::optional<std::vector<ScriptLine>> Script::Parse(const std::string& text, st
       l.op = it->second.first;
       if (static_cast<int>(w.size()) - 1 != it->second.second)
         return fail("'" + cmd + "' takes " + std::to_string(it->second.second) + " number(s)");
+      // A point may be read from the state when the line runs (where the focus guide points).
+      const bool point = l.op == ScriptOp::Tap || l.op == ScriptOp::Press || l.op == ScriptOp::Move ||
+                         l.op == ScriptOp::Release || l.op == ScriptOp::Drag;
+      l.numberPaths.resize(w.size() - 1);
       for (size_t i = 1; i < w.size(); ++i) {
-        double v;
-        if (!Number(w[i], &v)) return fail("'" + w[i] + "' is not a number");
+        double v = 0;
+        ScriptExpr path;
+        std::string notPath;
+        if (!Number(w[i], &v)) {
+          if (!point || i > 4 || !PathOnly(w[i], &path, &notPath)) return fail("'" + w[i] + "' is not a number");
+          l.numberPaths[i - 1] = std::move(path);
+        }
         l.numbers.push_back(v);
       }
       if ((l.op == ScriptOp::Frames) && (l.numbers[0] < 0 || l.numbers[0] != std::floor(l.numbers[0])))

@@ -33,6 +33,9 @@ struct ScriptLine {
   std::string source;
   ScriptOp op = ScriptOp::Log;
   std::vector<double> numbers;
+  // A point's coordinate written as a path ("tap guide.x guide.y"): read when the line runs;
+  // empty where the number stands as written.
+  std::vector<ScriptExpr> numberPaths;
   std::string name;  // file, object name, key name, path, or log text
   ScriptCondition condition;
   nlohmann::json value;

@@ -97,6 +97,26 @@ std::string ScriptRunner::Resolve(const std::string& file) const {
   return baseDir_ + "/" + file;
 }
 
+bool ScriptRunner::Numbers(const ScriptLine& l, std::vector<double>* numbers, std::string* error) {
+  bool any = false;
+  for (const ScriptExpr& p : l.numberPaths) any = any || !p.terms.empty();
+  if (!any) return true;
+  nlohmann::json state = host_.State();
+  auto resolve = ResolverOver(state);
+  for (size_t i = 0; i < l.numberPaths.size() && i < numbers->size(); ++i) {
+    const ScriptExpr& p = l.numberPaths[i];
+    if (p.terms.empty()) continue;
+    std::string why;
+    auto v = p.Evaluate(resolve, &why);
+    if (!v || !v->is_number()) {
+      *error = p.text + (v ? " is not a number: " + v->dump() : " is missing");
+      return false;
+    }
+    (*numbers)[i] = v->get<double>();
+  }
+  return true;
+}
+
 bool ScriptRunner::WriteJson(const std::string& file, const nlohmann::json& j, std::string* error) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << j.dump(2) << "\n";
@@ -115,8 +135,9 @@ int ScriptRunner::Run(const std::vector<ScriptLine>& lines, std::string* message
   Input& in = host_.input();
   for (const ScriptLine& l : lines) {
     if (host_.quitRequested()) break;
-    const auto& n = l.numbers;
+    std::vector<double> n = l.numbers;
     std::string err;
+    if (!Numbers(l, &n, &err)) return failed(l, err);
     switch (l.op) {
       case ScriptOp::Frames: Frames(static_cast<long long>(n[0])); break;
       case ScriptOp::Wait: Frames(FramesFor(n[0])); break;

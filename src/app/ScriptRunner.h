@@ -25,6 +25,8 @@ class ScriptRunner {
 
  private:
   void Frames(long long n);
+  // The line's numbers with every coordinate written as a path read from the state now.
+  bool Numbers(const ScriptLine& l, std::vector<double>* numbers, std::string* error);
   bool WriteJson(const std::string& file, const nlohmann::json& j, std::string* error);
   ScriptExpr::Resolver ResolverOver(const nlohmann::json& state) const;
   ScriptHost& host_;

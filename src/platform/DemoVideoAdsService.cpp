@@ -1,7 +1,6 @@
 #include "platform/DemoVideoAdsService.h"
 
 #include <cmath>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/DemoAdPresenter.h"
+#include "platform/OwnThread.h"
 
 namespace fz {
 
@@ -133,13 +133,8 @@ void DemoVideoAdsService::Core::Finish(bool watched) {
   auto earned = std::move(onEarned);
   onEarned = nullptr;
   if (watched && earned) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    earned();  // a page without threads pays on the main thread, in the same frame
-#else
     // A network pays from its own thread; joined here so the paying frame is fixed.
-    std::thread payer([fn = std::move(earned)] { fn(); });
-    payer.join();
-#endif
+    OwnThread::RunAndJoin(earned);
   }
   if (presenter) presenter->CloseCard();
   if (ad) DemoAd::Raise(ad->events().onAdFullScreenContentClosed);

@@ -100,13 +100,13 @@ std::vector<std::string> ContractNames() {
       "ui/stone_plus", "ui/stone_cell", "fx/evolve_glow", "fx/evolve_burst", "icon/spinner", "icon/missions", "icon/shop",
       "icon/stone_bag", "icon/creature_bag", "icon/gallery", "icon/characters", "icon/settings", "icon/boosts",
       "icon/reset", "icon/gold", "icon/diamond", "icon/video", "icon/lock", "icon/back", "icon/menu", "icon/sound",
-      "icon/music", "icon/bell", "icon/chat", "icon/credits", "icon/community", "icon/rate", "icon/more_games",
+      "icon/music", "icon/bell", "icon/chat", "icon/credits", "icon/community", "icon/rate", "icon/more_games", "icon/privacy",
       "splash/logo", "story/page1", "story/page2", "story/page3", "story/page4", "bg/sky",
       "bg/island", "bg/island_ground", "bg/island_tree", "bg/island_bush", "bg/menu", "app/icon48", "app/icon256",
       "daily/wheel", "daily/wheel_divider",
       "daily/wheel_cell", "daily/wheel_light", "daily/wheel_pointer", "daily/wheel_hub", "daily/mission_row",
       "daily/mission_row_special", "daily/done", "bg/cloud1", "bg/cloud2", "bg/cloud3", "fx/puff",
-      "ui/choice", "ui/choice_selected"};
+      "ui/choice", "ui/choice_selected", "tutorial/hand", "tutorial/hole", "tutorial/ring", "tutorial/swipe"};
   n.insert(n.end(), std::begin(fixed), std::end(fixed));
   for (int i = 0; i < 6; ++i)
     for (const char* v : {"", "_icon", "_skydive", "_happy", "_dive", "_stand"})
@@ -120,7 +120,7 @@ const char* const kNineSlices[] = {"ui/panel", "ui/popup", "ui/button_primary", 
                                    "ui/slider_back", "ui/slider_fill", "ui/scroll_back", "ui/scroll_handle",
                                    "ui/tab", "ui/tab_selected", "ui/slot", "ui/bubble", "ui/top_bar", "ui/ribbon",
                                    "ui/popup_evolve", "daily/mission_row", "daily/mission_row_special",
-                                   "ui/choice", "ui/choice_selected"};
+                                   "ui/choice", "ui/choice_selected", "tutorial/hole", "tutorial/ring"};
 
 bool IsWord(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
@@ -130,7 +130,7 @@ bool IsWord(const std::string& s) {
 bool IsShapedName(const std::string& s) {
   static const std::set<std::string> groups{"fuzzlet", "stone", "type", "type_square", "prize", "fx",
                                             "item", "boost", "machine", "bg", "character", "ui",
-                                            "icon", "splash", "story", "app", "daily"};
+                                            "icon", "splash", "story", "app", "daily", "tutorial"};
   size_t slash = s.find('/');
   return slash != std::string::npos && groups.count(s.substr(0, slash)) && IsWord(s.substr(slash + 1));
 }

@@ -19,7 +19,9 @@ TEST(ScriptParseTest, BadLinesAreRefusedNamingTheLine) {
       {"frames -1", "script line 1: 'frames' takes a whole number"},
       {"frames 1.5", "script line 1: 'frames' takes a whole number"},
       {"tap 10", "script line 1: 'tap' takes 2 number(s)"},
-      {"tap 10 y", "script line 1: 'y' is not a number"},
+      {"tap 10 \"y\"", "script line 1: '\"y\"' is not a number"},
+      {"wait guide.x", "'guide.x' is not a number"},  // only a point's coordinates are read from the state
+      {"drag 1 2 3 4 guide.t", "'guide.t' is not a number"},
       {"wait -2", "a time cannot be negative"},
       {"expect data.gold = 5", "unknown comparison '='"},
       {"expect data.gold == 5 +", "script line 1: the value '5 +': a value is missing after '+'"},
@@ -369,6 +371,21 @@ TEST(ScriptRunnerTest, TapReachesInputAsDownThenUpOnTheNextFrame) {
   EXPECT_EQ(host.input().pointerPosition(), (Vec2{100, 200}));
   EXPECT_EQ(host.pauses, (std::vector<bool>{true, false}));
   EXPECT_DOUBLE_EQ(host.clockMoved, 5);
+}
+
+// A point read from the state where the line runs: a script taps where the focus guide points
+// now, not where it pointed when the script was read; a missing or non-number coordinate fails.
+TEST(ScriptRunnerTest, APointsCoordinatesMayBeReadFromTheState) {
+  FakeHost host;
+  std::string msg;
+  ASSERT_EQ(RunText(host, "set guide {\"x\": 10, \"y\": 20}\nset guide.x 310\ntap guide.x guide.y", &msg), 0) << msg;
+  EXPECT_EQ(host.input().pointerPosition(), (Vec2{310, 20}));
+  ASSERT_EQ(RunText(host, "set claw {\"screenX\": 100}\ndrag claw.screenX 900 700 900 0.1", &msg), 0) << msg;
+  EXPECT_EQ(host.input().pointerPosition(), (Vec2{700, 900}));
+  EXPECT_EQ(RunText(host, "move guide.x missing.y", &msg), 1);
+  EXPECT_NE(msg.find("script line 1: missing.y is missing"), std::string::npos) << msg;
+  EXPECT_EQ(RunText(host, "set guide.x \"left\"\npress guide.x 5", &msg), 1);
+  EXPECT_NE(msg.find("guide.x is not a number: \"left\""), std::string::npos) << msg;
 }
 
 TEST(ScriptRunnerTest, ADragFromAnObjectStartsAtItsCentre) {

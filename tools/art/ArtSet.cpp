@@ -18,6 +18,7 @@ SpriteList ArtSet::Build(const std::vector<CreatureSpec>& creatures, const std::
   IconArt::Add(list);
   BattleArt::Add(list);
   DailyArt::Add(list);
+  TutorialArt::Add(list);
   SceneArt::Add(list, creatures);
   std::set<std::string> seen;
   for (const Sprite& s : list.items()) {

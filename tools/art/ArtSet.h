@@ -24,6 +24,7 @@ struct EvolveArt { static void Add(SpriteList& list); };
 struct BagArt { static void Add(SpriteList& list); };
 struct IconArt { static void Add(SpriteList& list); };
 struct BattleArt { static void Add(SpriteList& list); };
+struct TutorialArt { static void Add(SpriteList& list); };
 struct SceneArt { static void Add(SpriteList& list, const std::vector<CreatureSpec>& creatures); };
 
 }  // namespace art

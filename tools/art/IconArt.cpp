@@ -320,6 +320,19 @@ void Music(cairo_t* cr) {
   }
 }
 
+void Privacy(cairo_t* cr) {
+  // A shield keeping a heart safe.
+  cairo_move_to(cr, 64, 8);
+  cairo_curve_to(cr, 84, 20, 100, 22, 112, 22);
+  cairo_curve_to(cr, 112, 72, 96, 104, 64, 122);
+  cairo_curve_to(cr, 32, 104, 16, 72, 16, 22);
+  cairo_curve_to(cr, 28, 22, 44, 20, 64, 8);
+  cairo_close_path(cr);
+  Fill(cr, pal::kSecondary, 64, 56, 60);
+  Heart(cr, 64, 62, 26);
+  Fill(cr, pal::kWhite, 64, 62, 26);
+}
+
 void Bell(cairo_t* cr) {
   // A round little bell with its clapper and a ring of sound.
   cairo_move_to(cr, 28, 92);
@@ -418,7 +431,8 @@ void IconArt::Add(SpriteList& list) {
       {"icon/video", Video},     {"icon/lock", Lock},              {"icon/back", Back},
       {"icon/menu", Menu},       {"icon/sound", Speaker},          {"icon/music", Music},
       {"icon/bell", Bell},       {"icon/chat", Chat},              {"icon/credits", Credits},
-      {"icon/community", Community}, {"icon/rate", Rate},          {"icon/more_games", MoreGames}};
+      {"icon/community", Community}, {"icon/rate", Rate},          {"icon/more_games", MoreGames},
+      {"icon/privacy", Privacy}};
   for (auto& [name, fn] : icons) {
     auto draw = fn;
     list.Add(name, 128, 128, [draw](cairo_t* cr) {

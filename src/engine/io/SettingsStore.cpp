@@ -37,16 +37,20 @@ bool SettingsStore::Load() {
   return true;
 }
 
-bool SettingsStore::Flush() {
-  if (path_.empty()) return true;
+nlohmann::json SettingsStore::ToJson() const {
   nlohmann::json j = nlohmann::json::object();
   for (auto& [key, v] : values_) {
     if (auto* i = std::get_if<int>(&v)) j[key] = *i;
     else if (auto* f = std::get_if<float>(&v)) j[key] = static_cast<double>(*f);
     else j[key] = std::get<std::string>(v);
   }
+  return j;
+}
+
+bool SettingsStore::Flush() {
+  if (path_.empty()) return true;
   Files::MakeDirectories(Files::Directory(path_));
-  return Files::WriteDurable(path_, j.dump(1) + "\n");
+  return Files::WriteDurable(path_, ToJson().dump(1) + "\n");
 }
 
 int SettingsStore::GetInt(const std::string& key, int fallback) const {

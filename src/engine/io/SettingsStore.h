@@ -3,6 +3,7 @@
 // file ("settings.json" in the config directory). Values change in memory; Flush writes
 // them durably. A file that cannot be read gives a warning and defaults, and is set aside.
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <variant>
 
@@ -27,6 +28,8 @@ class SettingsStore {
   bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
   void DeleteKey(const std::string& key) { values_.erase(key); }
   void DeleteAll() { values_.clear(); }
+  // Every value, as the file holds them.
+  nlohmann::json ToJson() const;
 
  private:
   std::string path_;

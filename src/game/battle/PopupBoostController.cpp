@@ -50,6 +50,7 @@ void PopupBoostController::Awake() {
 void PopupBoostController::Show(std::function<void(BoostType)> onUsed) {
   FinishRunningHide();
   onBoostUsed = std::move(onUsed);
+  videoOfferHidden_ = false;
   RegisterBackKey(&PopupBoostController::OnCloseClicked);
   PopupBaseController::Show(true);
   StopRoutine(balloonRoutine_);
@@ -68,7 +69,8 @@ Routine PopupBoostController::RefreshRoutine() {
 
 void PopupBoostController::Refresh() {
   VideoAdsManager* ads = VideoAdsManager::Instance(engine());
-  watchVideoForBoostContainer->SetActive(BoostActions::VideoOfferDue() && ads && ads->IsRewardedVideoReady());
+  watchVideoForBoostContainer->SetActive(!videoOfferHidden_ && BoostActions::VideoOfferDue() && ads &&
+                                        ads->IsRewardedVideoReady());
   for (PopupBoostCellController* cell : cells())
     if (cell) cell->SetData(BoostActions::IsRunning(cell->boostType));
 }
@@ -115,6 +117,22 @@ Routine PopupBoostController::HideBalloonLater() {
       .Fade([group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 0, kBalloonFadeSeconds)
       .SetTarget(*group)
       .OnComplete([group] { group->gameObject().SetActive(false); });
+}
+
+void PopupBoostController::StopInfoAutoHide() {
+  StopRoutine(balloonRoutine_);
+  engine().Service<TweenManager>().Kill(popupInfo);
+  popupInfo->SetAlpha(1);
+}
+
+void PopupBoostController::HideInfo() {
+  StopInfoAutoHide();
+  popupInfo->gameObject().SetActive(false);
+}
+
+void PopupBoostController::HideVideoOffer() {
+  videoOfferHidden_ = true;
+  watchVideoForBoostContainer->SetActive(false);
 }
 
 void PopupBoostController::OnCloseClicked() {

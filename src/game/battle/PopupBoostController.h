@@ -43,6 +43,11 @@ class PopupBoostController : public PopupBaseController, public LayoutBound {
   void UseBoost(BoostType type);
   void OnWatchVideoClicked();
   void OnCellIconClicked(PopupBoostCellController& cell);
+  // The balloon stays until hidden (the tutorial's boost lesson reads it out).
+  void StopInfoAutoHide();
+  void HideInfo();
+  // No free video boost in this showing (the tutorial's lesson uses the stock).
+  void HideVideoOffer();
   void OnCloseClicked();
 
   void BindWidgets(WidgetBinder& binder) override;
@@ -55,6 +60,7 @@ class PopupBoostController : public PopupBaseController, public LayoutBound {
   std::array<PopupBoostCellController*, 3> cells() const { return {x2Damage, strenth, speed}; }
 
   RoutineHandle refreshRoutine_, balloonRoutine_;
+  bool videoOfferHidden_ = false;
 };
 
 }  // namespace fz

@@ -1,7 +1,6 @@
 #pragma once
-// The way into a battle from the creatures: the fighter selection, the switch to battle mode
-// and the tutorial's battle lesson. The screen with the battle implements it; the default has
-// none (no battle button, no lesson).
+// The way into a battle from the creatures: the fighter selection and the switch to battle
+// mode. The screen with the battle implements it; the default has none (no battle button).
 #include <functional>
 #include <vector>
 
@@ -21,8 +20,6 @@ class BattlePort {
                                     std::function<void(int, StoneType)> /*onSelected*/, Callback /*onClosed*/) {}
   // PSGameManager.SwitchToBattleMode(selectedIndex, selectedStoneType, enemyId).
   virtual void switchToBattleMode(int /*selectedIndex*/, StoneType /*selectedStoneType*/, int /*enemyId*/) {}
-  // GamePlayTutorialController.ShowTutorialBattle; onFinished only when the lesson was shown.
-  virtual void showTutorialBattle(Callback /*onFinished*/) {}
 };
 
 }  // namespace fz

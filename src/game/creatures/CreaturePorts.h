@@ -1,8 +1,8 @@
 #pragma once
 // Where the creature slots, the catch popup and the grab payout reach the screen that is
-// open: its HUD, reward effects, slots, claw, battle and the popups of other features. Found
-// on the engine (Service<CreaturePorts>()); each screen part attaches itself to its port
-// while it lives. A port nobody attached is its quiet default (see each interface).
+// open: its HUD, reward effects, slots, claw, battle, tutorial and the popups of other
+// features. Found on the engine (Service<CreaturePorts>()); each screen part attaches itself
+// to its port while it lives. A port nobody attached is its quiet default (see each interface).
 #include "engine/core/Engine.h"
 #include "game/core/PortSlot.h"
 #include "game/creatures/BattlePort.h"
@@ -11,6 +11,7 @@
 #include "game/creatures/HudPort.h"
 #include "game/creatures/RewardFlightPort.h"
 #include "game/creatures/SlotPort.h"
+#include "game/creatures/TutorialPort.h"
 
 namespace fz {
 
@@ -24,6 +25,7 @@ class CreaturePorts : public EngineService {
   PortSlot<ClawStatePort> claw;
   PortSlot<BattlePort> battle;
   PortSlot<FeaturePopupPort> popups;
+  PortSlot<TutorialPort> tutorial;
 };
 
 }  // namespace fz

@@ -113,7 +113,7 @@ void PopupCatchController::Show(const FuzzletInfo& info, State shownState, bool 
     btnOkey->gameObject().SetActive(false);
     CatalogSound::Play(engine(), &SoundCollection::congrats);
     if (data.tutorialStage == TutorialStage::Done && !data.didTutorialBattle)
-      ports.battle->showTutorialBattle([] { DataManager::Instance().didTutorialBattle = true; });
+      ports.tutorial->showTutorialBattle([] { DataManager::Instance().didTutorialBattle = true; });
   }
   if (isEvolveFailed) txtForm->SetText("Evolve failed!");
   else txtForm->SetText(info.formType() == FormType::FinalForm ? "FINAL FORM!" : "");

@@ -22,7 +22,7 @@ constexpr std::string_view kFixed[] = {
     "ui/ribbon", "icon/spinner", "icon/missions", "icon/shop", "icon/stone_bag", "icon/creature_bag", "icon/gallery",
     "icon/characters", "icon/settings", "icon/boosts", "icon/reset", "icon/gold", "icon/diamond", "icon/video",
     "icon/lock", "icon/back", "icon/menu", "icon/sound", "icon/music", "icon/bell", "icon/chat", "icon/credits",
-    "icon/community", "icon/rate", "icon/more_games", "splash/logo", "story/page1", "story/page2",
+    "icon/community", "icon/rate", "icon/more_games", "icon/privacy", "splash/logo", "story/page1", "story/page2",
     "story/page3", "story/page4", "bg/sky", "bg/island", "bg/island_ground", "bg/island_tree", "bg/island_bush",
     "bg/menu", "app/icon48", "app/icon256",
 };

@@ -66,6 +66,24 @@ void HandlersMachinePort::CheckAndRefreshClawMachine() {
 
 int HandlersMachinePort::prizeCount() const { return logic_ ? static_cast<int>(logic_->activeModelList.size()) : 0; }
 
+void HandlersMachinePort::GenerateEggIfNeeded(int targetAmount) {
+  if (logic_) logic_->GenerateEggIfNeeded(targetAmount);
+}
+
+void HandlersMachinePort::GenerateCarrot(int targetAmount) {
+  if (logic_) logic_->GenerateCarrot(targetAmount);
+}
+
+void HandlersMachinePort::GenerateStoneAndCoinIfNeeded() {
+  if (logic_) logic_->GenerateStoneAndCoinIfNeeded();
+}
+
+float HandlersMachinePort::clawX() const {
+  return logic_ && logic_->clawCon ? logic_->clawCon->transform().position().x : 0;
+}
+
+int HandlersMachinePort::grabsFinished() const { return logic_ ? logic_->grabsFinished() : 0; }
+
 bool HandlersMachinePort::allowHorizontalClawMoving() const { return !logic_ || logic_->allowHorizontalClawMoving; }
 
 bool HandlersMachinePort::canMoveClaw() const { return !logic_ || logic_->canMoveClaw; }

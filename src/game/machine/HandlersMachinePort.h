@@ -28,6 +28,11 @@ class HandlersMachinePort : public PlayMachinePort {
   void StopLogicRoutines() override;
   void CheckAndRefreshClawMachine() override;
   int prizeCount() const override;
+  void GenerateEggIfNeeded(int targetAmount) override;
+  void GenerateCarrot(int targetAmount) override;
+  void GenerateStoneAndCoinIfNeeded() override;
+  float clawX() const override;
+  int grabsFinished() const override;
   bool allowHorizontalClawMoving() const override;
   bool canMoveClaw() const override;
 

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/data/EnumNames.h"
 #include "game/machine/ClampedModel.h"
@@ -20,6 +22,11 @@ namespace {
 PSGameLogicHandler* Logic() {
   PSGameManager* m = PSGameManager::Instance();
   return m ? m->logicHandler.get() : nullptr;
+}
+// Reference pixels from the left of the screen, where a drag or tap reaches this world x.
+nlohmann::json ScreenX(Engine& engine, Vec3 world) {
+  Camera* camera = Camera::main(engine);
+  return camera ? nlohmann::json(camera->WorldToScreenPoint(world).x) : nlohmann::json();
 }
 const char* StateName(ClawMovementState s) {
   switch (s) {
@@ -42,6 +49,7 @@ nlohmann::json MachineState::Claw() {
   float swing = claw->clawAnim ? claw->clawAnim->transform().localRotation() : 0.0f;
   nlohmann::json j = {{"state", StateName(claw->CurrentMovementState)}, {"x", p.x}, {"y", p.y}, {"swing", swing},
                       {"ready", ready}, {"grabs", logic->grabsFinished()}};
+  j["screenX"] = ScreenX(logic->engine(), p);
   j["bodyY"] = claw->tfBody ? nlohmann::json(claw->tfBody->transform().position().y) : nlohmann::json();
   j["holderY"] = claw->tfHolder ? nlohmann::json(claw->tfHolder->transform().position().y) : nlohmann::json();
   nlohmann::json held = nlohmann::json::array();
@@ -65,6 +73,7 @@ nlohmann::json MachineState::Prizes() {
     list.push_back({{"kind", std::string(NameOf(m->modelType))},
                     {"x", p.x},
                     {"y", p.y},
+                    {"screenX", ScreenX(logic->engine(), p)},
                     {"rotation", m->transform().rotation()},
                     {"path", m->gameObject().path()}});
   }

@@ -87,8 +87,6 @@ void PSGameManager::Start() {
   if (hasPlayer) RefreshFuzzlet();
   RefreshEquipedCharacter();
   isInited = true;
-  const bool tutorial = !hasPlayer || DataManager::Instance().tutorialStage != TutorialStage::Done;
-  if (fillEmptyMachine && tutorial && logicHandler && logicHandler->activeModelList.empty()) logicHandler->RefreshMachine();
   if (hasPlayer) StartRoutine(RecoveryRoutine());
 }
 
@@ -265,5 +263,7 @@ void PSGameManager::ShowBlockInteractionMask() {
 void PSGameManager::HideBlockInteractionMask() {
   if (effects) effects->HideBlockInteractionMask();
 }
+
+bool PSGameManager::isMaskShown() const { return effects && effects->isBlockingInteraction(); }
 
 }  // namespace fz

@@ -66,11 +66,8 @@ class PSGameManager : public Component,
   Handle<GameObject> equipedCharacter;     // the figure riding the claw
   // Unset: read from the catalog's play-screen configuration at start-up.
   std::optional<CMPlayScreenConfiguration> playScreenConfig;
-  // Set once start-up is done; the HUD waits for it.
+  // Set once start-up is done; the HUD and the tutorial wait for it.
   bool isInited = false;
-  // During the tutorial an empty machine is filled once at start (the tutorial's own fills
-  // come with it); afterwards the HUD's refill check decides.
-  bool fillEmptyMachine = true;
 
   // The claw machine: the logic, input and claw above, unless another was attached (tests).
   PlayMachinePort& machine() { return machine_ ? *machine_ : handlers_; }
@@ -107,6 +104,7 @@ class PSGameManager : public Component,
   void ShowTextEffect(std::string text1, std::string text2, Vec3 position) override;
   void ShowBlockInteractionMask() override;
   void HideBlockInteractionMask() override;
+  bool isMaskShown() const override;
 
   // The configuration in use (the catalog's until start-up has chosen one).
   const CMPlayScreenConfiguration& config() const;

@@ -33,6 +33,13 @@ class PlayMachinePort {
   virtual void CheckAndRefreshClawMachine() {}
   // Prizes in the machine now.
   virtual int prizeCount() const { return 0; }
+  // The tutorial's fills (PSGameLogicHandler): each lays out its prizes only into an empty machine.
+  virtual void GenerateEggIfNeeded(int /*targetAmount*/) {}
+  virtual void GenerateCarrot(int /*targetAmount*/) {}
+  virtual void GenerateStoneAndCoinIfNeeded() {}
+  // The claw's horizontal place (world units) and the grabs it has ended on this screen.
+  virtual float clawX() const { return 0; }
+  virtual int grabsFinished() const { return 0; }
   // No grab or refill under way.
   virtual bool allowHorizontalClawMoving() const { return true; }
   virtual bool canMoveClaw() const { return true; }

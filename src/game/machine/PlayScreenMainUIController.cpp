@@ -221,6 +221,8 @@ void PlayScreenMainUIController::SetPopupOpener(Popup popup, PopupOpener open) {
 }
 
 bool PlayScreenMainUIController::HasPopupOpener(Popup popup) const { return Wired(popup); }
+
+bool PlayScreenMainUIController::ShowsButton(Popup popup) const { return ShowsAt(static_cast<size_t>(popup)); }
 Button* PlayScreenMainUIController::ButtonOf(Popup popup) const { return ButtonAt(static_cast<size_t>(popup)); }
 
 void PlayScreenMainUIController::OnPopupButtonClicked(Popup popup) {

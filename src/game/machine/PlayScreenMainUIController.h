@@ -74,6 +74,9 @@ class PlayScreenMainUIController : public Component, public LayoutBound, public 
   void SetPopupOpener(Popup popup, PopupOpener open);
   bool HasPopupOpener(Popup popup) const;
   Button* ButtonOf(Popup popup) const;
+  // Whether the HUD shows this feature's button when nothing else hides it: once wired, and
+  // for a button of the foldable menu only while the menu is open.
+  bool ShowsButton(Popup popup) const;
 
   // Writes gold and diamonds; animated, each changed counter counts up and stretches.
   void RefreshTopBar(bool animated) override;

@@ -39,9 +39,13 @@ bool SideMenuDisplay::IsFoldable(const Button* button) const {
   return button && std::find(hiddenButtons.begin(), hiddenButtons.end(), &button->gameObject()) != hiddenButtons.end();
 }
 
+bool SideMenuDisplay::ShowsAt(size_t i) const {
+  return buttons_[i] && WiredAt(i) && (!IsFoldable(buttons_[i]) || isButtonsShowed);
+}
+
 void SideMenuDisplay::SetOpenerAt(size_t i, PopupOpener open) {
   openers_[i] = std::move(open);
-  if (buttons_[i]) ShowIf(&buttons_[i]->gameObject(), WiredAt(i) && (!IsFoldable(buttons_[i]) || isButtonsShowed));
+  if (buttons_[i]) ShowIf(&buttons_[i]->gameObject(), ShowsAt(i));
 }
 
 void SideMenuDisplay::OpenFeature(size_t i, OnClose onClose, std::function<HudPort*()> hud) {

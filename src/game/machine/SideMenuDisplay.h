@@ -52,6 +52,9 @@ class SideMenuDisplay {
   void SetOpenerAt(size_t i, PopupOpener open);
   bool WiredAt(size_t i) const { return static_cast<bool>(openers_[i]); }
   Button* ButtonAt(size_t i) const { return buttons_[i]; }
+  // Whether feature i's button shows when nothing else hides it: wired, and a foldable one
+  // only while the menu is unfolded.
+  bool ShowsAt(size_t i) const;
   const PopupOpener& OpenerAt(size_t i) const { return openers_[i]; }
   // Opens feature i when wired; its close refreshes what onClose names on the display hud
   // finds (null once the display is gone).

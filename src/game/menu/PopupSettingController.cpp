@@ -18,7 +18,10 @@
 #include "game/menu/LinkChoice.h"
 #include "game/ui/ButtonRow.h"
 #include "game/menu/PopupCreditController.h"
+#include "game/services/AnalyticsInit.h"
+#include "game/services/RateUsManager.h"
 #include "game/services/VideoAdsManager.h"
+#include "game/ui/PopupPrivacyController.h"
 #include "platform/LinkOpener.h"
 #include "platform/PlatformServices.h"
 
@@ -41,6 +44,9 @@ PopupSettingController* PopupSettingController::Create(Layouts& layouts, const c
   }
   settings->popupCreditController = layouts.BuildWith<PopupCreditController>(PopupCreditController::kLayout, nullptr, &error);
   if (!settings->popupCreditController) Log::Error("{}: {}", screen, error);
+  settings->popupPrivacyController =
+      layouts.BuildWith<PopupPrivacyController>(PopupPrivacyController::kLayout, nullptr, &error);
+  if (!settings->popupPrivacyController) Log::Error("{}: {}", screen, error);
   return settings;
 }
 
@@ -49,6 +55,8 @@ void PopupSettingController::BindWidgets(WidgetBinder& b) {
   b.Bind(sliderSound, "sliderSound");
   b.Bind(toggleNotification, "toggleNotification");
   b.Bind(toggleFuzzletChatbox, "toggleFuzzletChatbox");
+  b.Bind(toggleAnalytics, "toggleAnalytics");
+  b.Bind(btnPrivacy, "btnPrivacy");
   b.Bind(btnRate, "btnRate");
   b.Bind(btnGroup, "btnGroup");
   b.Bind(btnFanpage, "btnFanpage");
@@ -69,6 +77,10 @@ void PopupSettingController::Awake() {
   toggleFuzzletChatbox->onValueChanged.AddListener([self](bool on) {
     if (self) self->OnToggleFuzzletChatboxValueChanged(on);
   });
+  toggleAnalytics->onValueChanged.AddListener([self](bool on) {
+    if (self) self->OnToggleAnalyticsValueChanged(on);
+  });
+  btnPrivacy->onClick.AddListener([self] { if (self) self->OnPrivacyClicked(); });
   btnRate->onClick.AddListener([self] { if (self) self->OnRateClicked(); });
   btnGroup->onClick.AddListener([self] { if (self) self->OnGroupClicked(); });
   btnFanpage->onClick.AddListener([self] { if (self) self->OnFanpageClicked(); });
@@ -85,6 +97,8 @@ void PopupSettingController::Show() {
   sliderSound->SetValueWithoutNotify(data.soundVolume);
   toggleNotification->SetIsOnWithoutNotify(data.isNotificationEnabled);
   toggleFuzzletChatbox->SetIsOnWithoutNotify(data.isFuzzletChatboxEnabled);
+  toggleAnalytics->SetIsOnWithoutNotify(AnalyticsInit::OptedIn(engine()));
+  btnPrivacy->gameObject().SetActive(static_cast<bool>(popupPrivacyController));
   btnRate->gameObject().SetActive(!RateLink().empty());
   const GameInformation* catalog = GameInformation::Instance();
   btnFanpage->gameObject().SetActive(
@@ -123,7 +137,11 @@ void PopupSettingController::OnToggleFuzzletChatboxValueChanged(bool value) {
   DataManager::Instance().isFuzzletChatboxEnabled = value;
 }
 
+void PopupSettingController::OnToggleAnalyticsValueChanged(bool value) { AnalyticsInit::SetOptedIn(engine(), value); }
+
 std::string PopupSettingController::RateLink() const {
+  // One rule for the prompt and this button: both lead to the same page, or neither shows.
+  if (const RateUsManager* rate = RateUsManager::instance()) return rate->StorePageLink();
   const GameInformation* catalog = GameInformation::Instance();
   if (!catalog) return {};
   return LinkChoice::Pick(engine().Service<PlatformServices>().links(), catalog->GetRatingURL(),
@@ -142,24 +160,40 @@ void PopupSettingController::OnFanpageClicked() {
 }
 
 void PopupSettingController::OnGroupClicked() {
+  StepAsideFor([](PopupSettingController& s) -> PopupBaseController* {
+    PopupCreditController* credits = s.popupCreditController.get();
+    if (credits) credits->Show();
+    return credits;
+  });
+}
+
+void PopupSettingController::OnPrivacyClicked() {
+  StepAsideFor([](PopupSettingController& s) -> PopupBaseController* {
+    PopupPrivacyController* privacy = s.popupPrivacyController.get();
+    if (privacy) privacy->Show();
+    return privacy;
+  });
+}
+
+void PopupSettingController::StepAsideFor(std::function<PopupBaseController*(PopupSettingController&)> open) {
   if (isHiding) return;
   closedWhileSteppingAside_ = false;
   Handle<PopupSettingController> self(this);
-  HideTemporary([self] {
+  HideTemporary([self, open] {
     if (!self) return;
     if (std::exchange(self->closedWhileSteppingAside_, false)) {
-      // Closed for good on the way to the credits: the opener hears of it now.
+      // Closed for good on the way to the page: the opener hears of it now.
       if (Callback closed = std::exchange(self->onClosed, nullptr)) closed();
       return;
     }
     self->RemoveBackKey(&PopupSettingController::OnCloseClicked);
-    PopupCreditController* credits = self->popupCreditController.get();
-    if (!credits) {
+    PopupBaseController* page = open(*self);
+    if (!page) {
       self->Show();
       return;
     }
-    credits->Show();
-    credits->onClosed = [self] {
+    // Shown again, the settings read everything anew (the privacy page has the same switch).
+    page->onClosed = [self] {
       if (self) self->Show();
     };
   });

@@ -20,7 +20,11 @@
 #include "game/machine/PlayScreenMainUIController.h"
 #include "game/machine/PopupResetMachine.h"
 #include "game/machine/RewardEffects.h"
+#include "game/services/AnalyticsInit.h"
+#include "game/services/RateUsManager.h"
 #include "game/menu/PopupSettingController.h"
+#include "game/tutorial/ForceClickController.h"
+#include "game/tutorial/GamePlayTutorialController.h"
 
 namespace fz {
 
@@ -115,7 +119,12 @@ void PlayScreenScene::Build(Scene& scene) {
   }
   PlayScreenCreatures::Install(*gm);
   PlayScreenEconomy::Install(*gm);
-  PlayScreenBattle::Install(*gm);
+  if (PlayScreenBattle* battle = PlayScreenBattle::Install(*gm)) {
+    battle->checkIfPromptRateDialogue = [&e] {
+      AnalyticsInit::LogEvent(e, "battle_won");
+      if (RateUsManager* rate = RateUsManager::Instance(e)) rate->CheckIfPromptRateDialogue();
+    };
+  }
   if (PlayScreenMainUIController* hud = gm->uiController.get()) {
     WireDailyPopups(layouts, *hud);
     // The same settings as the menu's, credits and all.
@@ -127,6 +136,12 @@ void PlayScreenScene::Build(Scene& scene) {
         h->onClosed = std::move(onClosed);
       });
     }
+  }
+  // The tutorial last: it points at everything built above.
+  auto* guide = BuildLayout<ForceClickController>(layouts, ForceClickController::kLayout, nullptr);
+  if (auto* tutorial = BuildLayout<GamePlayTutorialController>(layouts, GamePlayTutorialController::kLayout, nullptr)) {
+    tutorial->forceClickController = guide;
+    tutorial->hud = gm->uiController;
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the "PlayScreen" scene as a scene file would: the machine (with its camera, look,
 // claw, logic and input, MachineScene), the manager's reward effects, the three creature
-// slots with their unlock locks, the HUD, the daily popups and the touch blocker. Positions are designer data kept here in
+// slots with their unlock locks, the HUD, the daily popups, the touch blocker and the gameplay tutorial with its focus guide. Positions are designer data kept here in
 // world units (the camera shows 20.48 units top to bottom, 11.52 across).
 #include "engine/core/Math.h"
 #include "game/machine/MachineBuilder.h"

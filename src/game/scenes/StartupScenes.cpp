@@ -14,8 +14,14 @@
 #include "game/core/SceneLoader.h"
 #include "game/core/SplashScreenController.h"
 #include "game/data/GameInformation.h"
+#include "game/services/AnalyticsInit.h"
+#include "game/services/ConsentManager.h"
+#include "game/services/RateUsManager.h"
 #include "game/services/VideoAdsManager.h"
+#include "game/tutorial/BlockInteractionMaskController.h"
+#include "game/ui/PopupConsentController.h"
 #include "game/ui/PopupNoticeController.h"
+#include "game/ui/PopupRateUsController.h"
 #include "game/ui/SharedPopups.h"
 
 namespace fz {
@@ -59,12 +65,33 @@ void StartupScenes::BuildSplash(Scene& scene, const std::string& assetDir) {
       Prefab{"PressBackKeyController", [](GameObject& o) { o.AddComponent<PressBackKeyController>(); }},
       Prefab{"ApplicationManager", [](GameObject& o) { o.AddComponent<ApplicationManager>(); }},
       Prefab{"VideoAdsManager", [](GameObject& o) { o.AddComponent<VideoAdsManager>(); }},
+      Prefab{"BlockInteractionMask",
+             [](GameObject& o) {
+               if (auto r = o.engine().Service<Layouts>().Build(BlockInteractionMaskController::kLayout, &o.transform()); !r)
+                 Log::Error("layout {}: {}", BlockInteractionMaskController::kLayout, r.error);
+               o.AddComponent<BlockInteractionMaskController>();
+             }},
       Prefab{"SharedPopups",
              [](GameObject& o) {
                std::string error;
                if (!PopupNoticeController::registered() && !SharedPopups::Create(o.engine(), &error))
                  Log::Error("shared popups: {}", error);
              }},
+      Prefab{"ServicePopups",
+             [](GameObject& o) {
+               PopupConsentController::Install(o.engine());
+               PopupRateUsController::Install(o.engine());
+             }},
+      Prefab{"ConsentManager", [](GameObject& o) { o.AddComponent<ConsentManager>(); }},
+      Prefab{"RateUsManager",
+             [](GameObject& o) {
+               auto* rate = o.AddComponent<RateUsManager>();
+               if (GameInformation* info = GameInformation::Instance()) {
+                 rate->androidBundleIdentifier = info->applicationIdentifier;
+                 rate->ratingWebPage = info->ratingWebPage;
+               }
+             }},
+      Prefab{"AnalyticsInit", [](GameObject& o) { o.AddComponent<AnalyticsInit>(); }},
   };
   scene.CreateGameObject("SplashScreenController")->AddComponent<SplashScreenController>();
 }

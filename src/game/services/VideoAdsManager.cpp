@@ -5,6 +5,7 @@
 #include "engine/io/SettingsStore.h"
 #include "game/core/ComponentExtensions.h"
 #include "game/core/PressBackKeyController.h"
+#include "game/services/ConsentManager.h"
 #include "platform/FullScreenAd.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/PlatformServices.h"
@@ -81,17 +82,42 @@ Routine VideoAdsManager::C_Reload() {
   }
 }
 
+bool VideoAdsManager::AdsDeclined() const { return ConsentManager::AdsDeclined(engine()); }
+
 bool VideoAdsManager::IsRewardedVideoReady() const {
-  if (androidRewardedUnitId.empty()) return false;
+  if (androidRewardedUnitId.empty() || AdsDeclined()) return false;
   if (development()) return true;
   return _rewardedAd && _rewardedAd->CanShowAd();
 }
 
-bool VideoAdsManager::IsInterstitialReady() const { return _interstitialAd && _interstitialAd->CanShowAd(); }
+bool VideoAdsManager::IsInterstitialReady() const {
+  return !AdsDeclined() && _interstitialAd && _interstitialAd->CanShowAd();
+}
 
 void VideoAdsManager::LoadAdIfNeeded() {
+  if (AdsDeclined()) return;
   if (!interstitialOnScreen_ && !IsInterstitialReady()) RequestInterstitial();
   if (!rewardedOnScreen_ && !(_rewardedAd && _rewardedAd->CanShowAd())) RequestRewardedVideo();
+}
+
+void VideoAdsManager::OnConsentChanged() {
+  if (AdsDeclined()) {
+    Log::Info("ads: the player declined ads, so none are loaded or shown");
+    DropAds();
+    return;
+  }
+  LoadAdIfNeeded();
+}
+
+void VideoAdsManager::DropAds() {
+  // One on screen plays to its end.
+  auto drop = [](std::shared_ptr<FullScreenAd>& ad, bool onScreen) {
+    if (!ad || onScreen) return;
+    ad->Destroy();
+    ad.reset();
+  };
+  drop(_interstitialAd, interstitialOnScreen_);
+  drop(_rewardedAd, rewardedOnScreen_);
 }
 
 void VideoAdsManager::RequestInterstitial() {
@@ -191,7 +217,26 @@ void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
         kDevelopmentRewardDelay);
     return;
   }
-  if (!_rewardedAd || !_rewardedAd->CanShowAd()) {
+  if (!IsRewardedVideoReady()) {
+    Log::Info("Reward based video ad is not ready yet");
+    return;
+  }
+  if (rewardedAwaitsConsent_) return;  // one video at a time
+  rewardedAwaitsConsent_ = true;
+  Handle<VideoAdsManager> self(this);
+  ConsentManager* consent = ConsentManager::instance();
+  bool waits = consent && consent->AskBeforeAd([self, onRewarded](bool go) {
+    if (!self) return;
+    self->rewardedAwaitsConsent_ = false;
+    if (go) self->PlayRewardedVideo(onRewarded);
+  });
+  if (waits) return;
+  rewardedAwaitsConsent_ = false;
+  PlayRewardedVideo(onRewarded);
+}
+
+void VideoAdsManager::PlayRewardedVideo(std::function<void()> onRewarded) {
+  if (!IsRewardedVideoReady()) {
     Log::Info("Reward based video ad is not ready yet");
     return;
   }
@@ -209,6 +254,17 @@ void VideoAdsManager::ShowRewardedVideo(std::function<void()> onRewarded) {
 }
 
 void VideoAdsManager::ShowInterstitial() {
+  if (!IsInterstitialReady()) {
+    Log::Info("Interstitial is not ready yet");
+    return;
+  }
+  Handle<VideoAdsManager> self(this);
+  ConsentManager* consent = ConsentManager::instance();
+  if (consent && consent->AskBeforeAd([self](bool go) { if (self && go) self->PlayInterstitial(); })) return;
+  PlayInterstitial();
+}
+
+void VideoAdsManager::PlayInterstitial() {
   if (!IsInterstitialReady()) {
     Log::Info("Interstitial is not ready yet");
     return;

@@ -6,6 +6,8 @@
 // queued on the main-thread queue before it touches anything here.
 // The run's ads come from VideoAdsPlatform: with no service nothing ever loads; in the
 // development environment a rewarded video "pays" 0.1 s after it is asked for.
+// Consent comes first: an ad that must wait for the consent form (ConsentManager) shows once
+// the form is answered, and nothing loads or shows while the player has declined ads.
 // Long-lived: the first manager registers itself and survives scene changes, a later copy
 // removes itself.
 #include <functional>
@@ -60,14 +62,18 @@ class VideoAdsManager : public Component, public PersistentSingleton<VideoAdsMan
   // onRewarded (may be empty) runs once on the main thread if the video is watched to the
   // end; a video that cannot be shown, fails or is closed early calls nothing.
   void ShowRewardedVideo(std::function<void()> onRewarded = nullptr);
-  // A rewarded video shown by this manager has not closed (or failed) yet.
-  bool IsRewardedVideoOnScreen() const { return rewardedOnScreen_; }
+  // A rewarded video shown by this manager has not closed (or failed) yet, or waits for the
+  // consent form.
+  bool IsRewardedVideoOnScreen() const { return rewardedOnScreen_ || rewardedAwaitsConsent_; }
   bool IsInterstitialReady() const;
   void ShowInterstitial();
   // The hook closing popups call; shows nothing, by design.
   void CheckAndShowInterstitial() {}
   // Requests each kind of ad that is not held in a showable state (and not on screen).
   void LoadAdIfNeeded();
+  // The consent step ended or the player changed the answer: a decline lets go of the held
+  // ads; else the missing ones are requested.
+  void OnConsentChanged();
 
   void Awake() override;
   void OnDestroy() override;
@@ -81,6 +87,10 @@ class VideoAdsManager : public Component, public PersistentSingleton<VideoAdsMan
   void OnLoaded(AdKind kind, std::shared_ptr<FullScreenAd> ad, const std::optional<AdError>& error);
   void OnClosed(AdKind kind);
   void SetOnScreen(AdKind kind, bool onScreen);
+  void PlayRewardedVideo(std::function<void()> onRewarded);
+  void PlayInterstitial();
+  void DropAds();
+  bool AdsDeclined() const;
   FullScreenAdEvents EventsFor(AdKind kind);
   // fn, to be run on the main thread while this manager lives; safe to call from any thread.
   std::function<void()> OnMain(std::function<void()> fn);
@@ -94,6 +104,7 @@ class VideoAdsManager : public Component, public PersistentSingleton<VideoAdsMan
   bool initialized_ = false;
   bool interstitialOnScreen_ = false;
   bool rewardedOnScreen_ = false;
+  bool rewardedAwaitsConsent_ = false;
 };
 
 }  // namespace fz

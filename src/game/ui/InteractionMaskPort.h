@@ -8,6 +8,8 @@ class InteractionMaskPort {
   virtual ~InteractionMaskPort() = default;
   virtual void ShowBlockInteractionMask() {}
   virtual void HideBlockInteractionMask() {}
+  // The mask is up (for any reason: a popup's or the screen's own reward flights).
+  virtual bool isMaskShown() const { return false; }
 };
 
 }  // namespace fz

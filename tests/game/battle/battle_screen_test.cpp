@@ -19,6 +19,11 @@
 #include "game/ui/PopupNoticeController.h"
 #include "game/ui/PopupNoticeWithPriceController.h"
 #include "game/ui/PopupRewardController.h"
+#include "game/services/RateUsManager.h"
+#include "game/ui/PopupRateUsController.h"
+#include "platform/PlatformServices.h"
+#include "platform/RecordingLinkOpener.h"
+#include "platform/RecordingStoreReview.h"
 
 namespace fz {
 namespace {
@@ -208,6 +213,40 @@ TEST_F(BattleScreenTest, RefreshingTheStonesCostsDiamondsAndRefillsForBattle) {
   EXPECT_EQ(rig.data().Diamond(), 7 - rig.catalog->battleInfo.gemToRefreshClawMachine);
   EXPECT_TRUE(rig.manager->logicHandler->refilling());
   EXPECT_EQ(rig.manager->logicHandler->stoneTypesCounterEnemy, panel->playerDamageBonusStoneTypes);
+}
+
+// The rating hook: the eleventh won battle brings the prompt once the reward has gone, "Rate"
+// opens the game's page, and no later win asks again.
+TEST_F(BattleScreenTest, TheEleventhWonBattleBringsTheRatingPromptAndRateOpensThePageOnce) {
+  auto& platform = rig.engine.Service<PlatformServices>();
+  platform.recordedStoreReview()->storePage = "https://fuzzlet.example/rate/";
+  PopupRateUsController* prompt = PopupRateUsController::Install(rig.engine);
+  ASSERT_NE(prompt, nullptr);
+  rig.engine.CreateGameObject("RateUsManager")->AddComponent<RateUsManager>()->androidBundleIdentifier = "fuzzlet";
+  auto* reward = PopupRewardController::Instance(rig.engine);
+  auto win = [&] {
+    StartBattle();
+    panel->Finish(true);
+    rig.Seconds(1);
+    reward->OnOkayClicked();
+    rig.Seconds(3);  // the reward hides and its flights land
+  };
+  for (int i = 1; i <= 10; ++i) {
+    win();
+    EXPECT_FALSE(prompt->isOpen()) << i;
+    EXPECT_EQ(platform.settings().GetInt(RateUsManager::kNumberOfLevelPlayed), i);
+  }
+  win();
+  EXPECT_EQ(battle->winRewardsPaid(), 11);
+  ASSERT_TRUE(prompt->isOpen());
+  rig.Click(&prompt->btnRate->gameObject());
+  rig.Seconds(1);
+  EXPECT_FALSE(prompt->isOpen());
+  EXPECT_EQ(platform.recordedLinks()->opened, std::vector<std::string>{"https://fuzzlet.example/rate/fuzzlet"});
+  win();
+  EXPECT_FALSE(prompt->isOpen());
+  EXPECT_EQ(platform.settings().GetInt(RateUsManager::kNumberOfLevelPlayed), -1);
+  EXPECT_EQ(platform.recordedLinks()->opened.size(), 1u);
 }
 
 }  // namespace

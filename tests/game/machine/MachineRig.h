@@ -34,9 +34,18 @@
 
 namespace fz::test {
 
+// A refill of an empty machine once the screen has started.
+struct FillOnStart : Component {
+  void Start() override {
+    auto* manager = gameObject().GetComponent<PSGameManager>();
+    if (manager && manager->logicHandler && manager->logicHandler->activeModelList.empty())
+      manager->logicHandler->RefreshMachine();
+  }
+};
+
 struct RigOptions {
   uint64_t seed = 20261223;
-  bool fill = false;    // the screen fills its empty machine at start
+  bool fill = false;    // the machine is filled once as the screen starts
   bool player = false;  // a player (DataManager) in a scratch directory
   std::string dataDir;  // the player's directory instead of the scratch one (a second run)
   std::string save;     // plain JSON the player's save file holds before the start
@@ -80,7 +89,8 @@ class MachineRig {
     engine_.AddService(std::make_unique<SoundManager>(engine_, std::move(audio))).LoadIndex(FUZZLET_ASSET_DIR);
     engine_.scenes().Register(MachineScene::kSceneName, [this, fill, beforeStart](Scene& scene) {
       manager_ = MachineScene::Build(scene);
-      manager_->fillEmptyMachine = fill;
+      // Started right after the manager's own start, as a refill check on an empty machine would.
+      if (fill) manager_->gameObject().AddComponent<FillOnStart>();
       if (beforeStart) beforeStart(*manager_);
     });
     engine_.scenes().LoadSceneNow(MachineScene::kSceneName);

@@ -49,6 +49,8 @@ struct FakeMachine : PlayMachinePort {
     int prizes = 5;
     bool idle = true;
     int frames = 0, fixedSteps = 0;
+    float clawX = 0;
+    int grabs = 0;
   };
   explicit FakeMachine(std::shared_ptr<Log> l) : log(std::move(l)) {}
   void SetConfiguration(const CMPlayScreenConfiguration&) override { log->calls.push_back("SetConfiguration"); }
@@ -63,6 +65,16 @@ struct FakeMachine : PlayMachinePort {
   void StopLogicRoutines() override { log->calls.push_back("StopLogicRoutines"); }
   void CheckAndRefreshClawMachine() override { log->calls.push_back("CheckAndRefreshClawMachine"); }
   int prizeCount() const override { return log->prizes; }
+  // The tutorial's fills: each fills only an empty machine, as the real one does.
+  void GenerateEggIfNeeded(int n) override { Fill("GenerateEggIfNeeded " + std::to_string(n), n); }
+  void GenerateCarrot(int n) override { Fill("GenerateCarrot " + std::to_string(n), n); }
+  void GenerateStoneAndCoinIfNeeded() override { Fill("GenerateStoneAndCoinIfNeeded", 5); }
+  float clawX() const override { return log->clawX; }
+  int grabsFinished() const override { return log->grabs; }
+  void Fill(const std::string& call, int count) {
+    log->calls.push_back(call);
+    if (log->prizes == 0) log->prizes = count;
+  }
   bool allowHorizontalClawMoving() const override { return log->idle; }
   std::shared_ptr<Log> log;
 };

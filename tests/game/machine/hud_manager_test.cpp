@@ -17,6 +17,7 @@
 #include "game/scenes/PlayScreenCreatures.h"
 #include "game/battle/PlayScreenBattle.h"
 #include "game/ui/PopupPorts.h"
+#include "game/tutorial/GamePlayTutorialController.h"
 
 namespace fz {
 namespace {
@@ -65,6 +66,8 @@ TEST(PlayScreenManagerTest, ThePlayScreensPartsAreThePortsWhileItLivesAndTheDefa
   auto* battle = rig.manager->gameObject().GetComponent<PlayScreenBattle>();
   ASSERT_NE(battle, nullptr);
   EXPECT_EQ(&ports.battle.get(), static_cast<BattlePort*>(battle));
+  ASSERT_NE(GamePlayTutorialController::Instance(), nullptr);
+  EXPECT_EQ(&ports.tutorial.get(), static_cast<TutorialPort*>(GamePlayTutorialController::Instance()));
   // The claw's state is the machine's.
   rig.machine->idle = false;
   EXPECT_TRUE(ports.claw->isClawBusy());
@@ -72,7 +75,8 @@ TEST(PlayScreenManagerTest, ThePlayScreensPartsAreThePortsWhileItLivesAndTheDefa
   ASSERT_TRUE(rig.engine.scenes().LoadSceneNow("MenuScreen"));
   rig.Frames(1);
   EXPECT_FALSE(ports.hud.attached() || ports.flights.attached() || ports.slots.attached() ||
-               ports.claw.attached() || ports.popups.attached() || popups.mask.attached() || ports.battle.attached());
+               ports.claw.attached() || ports.popups.attached() || popups.mask.attached() || ports.battle.attached() ||
+               ports.tutorial.attached());
   // A payout's flight with no screen lands at once.
   int landed = 0;
   ports.flights->ShowEffectItemFlying(5, ItemType::Gold, {0, 0, 0}, [&] { ++landed; });

@@ -1,6 +1,7 @@
 // The settings popup, on the menu and on the play screen: volumes applied at once and kept
 // in the player's data, the music brought back from silence, the toggles, the credits'
-// round trip (and a close on the way there), and the links.
+// round trip (and a close on the way there), the links, and the play statistics with the
+// privacy page.
 #include <gtest/gtest.h>
 
 #include "engine/audio/SoundManager.h"
@@ -12,6 +13,10 @@
 #include "game/menu/MenuScreenRig.h"
 #include "game/menu/PopupCreditController.h"
 #include "game/menu/PopupSettingController.h"
+#include "game/services/AnalyticsInit.h"
+#include "game/services/RateUsManager.h"
+#include "game/ui/PopupPrivacyController.h"
+#include "engine/ui/Text.h"
 
 namespace fz {
 namespace {
@@ -234,6 +239,46 @@ TEST(SettingsPopupTest, ThePlayScreensSettingsButtonOpensTheSameSettings) {
   EXPECT_FALSE(hud->isButtonsShowed);
   rig.SetSlider(*s->sliderSound, 0.5f);
   EXPECT_NEAR(rig.Volume("SFX"), 0.5f, 0.02f);
+}
+
+TEST(SettingsPopupTest, TheThirdToggleSharesPlayStatisticsAndThePrivacyPageTakesTheSettingsPlace) {
+  SettingsRig rig;
+  PopupSettingController& s = rig.OpenSettings();
+  EXPECT_FALSE(s.toggleAnalytics->isOn());
+  auto* note = s.toggleAnalytics->transform().parent()->Find("txtAnalyticsNote");
+  ASSERT_NE(note, nullptr);
+  EXPECT_NE(note->gameObject().GetComponent<Text>()->text().find("nothing is sent anywhere"), std::string::npos);
+  rig.Click(&s.toggleAnalytics->gameObject());
+  EXPECT_TRUE(AnalyticsInit::OptedIn(rig.engine));
+
+  rig.Click(&s.btnPrivacy->gameObject());
+  rig.Seconds(0.5);
+  PopupPrivacyController* privacy = s.popupPrivacyController.get();
+  ASSERT_NE(privacy, nullptr);
+  EXPECT_TRUE(privacy->isOpen());
+  EXPECT_FALSE(s.gameObject().activeSelf());
+  EXPECT_EQ(rig.backKey->onKeyBackClicked.size(), 2u) << "the page and the menu's quit";
+  EXPECT_TRUE(privacy->toggleAnalytics->isOn());
+  rig.Click(&privacy->toggleAnalytics->gameObject());
+  EXPECT_FALSE(AnalyticsInit::OptedIn(rig.engine));
+  rig.BackKey();
+  rig.Seconds(0.5);
+  EXPECT_FALSE(privacy->gameObject().activeSelf());
+  EXPECT_TRUE(s.isOpen());
+  EXPECT_FALSE(s.toggleAnalytics->isOn()) << "the row follows the page";
+  EXPECT_EQ(rig.backKey->onKeyBackClicked.size(), 2u) << "the settings and the menu's quit";
+}
+
+// One rule for the rating prompt and the settings' button: both lead to the same page.
+TEST(SettingsPopupTest, TheRateButtonLeadsWhereTheRatingPromptDoes) {
+  SettingsRig rig;
+  rig.catalog->ratingWebPage = "";
+  auto* rate = rig.engine.CreateGameObject("RateUsManager")->AddComponent<RateUsManager>();
+  rate->ratingWebPage = "https://fuzzlet.example/rate";
+  PopupSettingController& s = rig.OpenSettings();
+  ASSERT_TRUE(s.btnRate->gameObject().activeSelf());
+  rig.Click(&s.btnRate->gameObject());
+  EXPECT_EQ(rig.links().opened, std::vector<std::string>{"https://fuzzlet.example/rate"});
 }
 
 }  // namespace
