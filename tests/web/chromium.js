@@ -130,8 +130,9 @@ async function stored() {
       // Back to a settled screen (a popup left open may hold a choice not yet saved).
       for (let i = 0; i < 20 && (await state()).popups.length; ++i) {
         s = await state();
+        // With every slot full a catch only leads to the no-room step: let the last one go.
         if (s.popups.some(p => p !== 'PopupCatch') || active(s, 'PopupRemove') || !active(s, 'PopupCatch')) await page.keyboard.press('Escape');
-        else await tap('btnCatch', true);
+        else await tap('btnRelease', true);
         await new Promise(r => setTimeout(r, 500));
       }
       s = await until('the claw after the last grab', s => s.claw && s.claw.ready && !(s.popups || []).length, 60);
