@@ -67,6 +67,6 @@ file(CHMOD ${CMAKE_BINARY_DIR}/fuzzlet-node PERMISSIONS OWNER_READ OWNER_WRITE O
 add_executable(float_table_node ${PROJECT_SOURCE_DIR}/tests/web/float_table.cpp)
 set_target_properties(float_table_node PROPERTIES OUTPUT_NAME float-table RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
   SUFFIX .js)
-target_link_libraries(float_table_node PRIVATE fz_engine fz_warnings)
+target_link_libraries(float_table_node PRIVATE fz_game fz_warnings)
 target_link_options(float_table_node PRIVATE "SHELL:-s NODERAWFS=1" "SHELL:-s ENVIRONMENT=node" "SHELL:-s EXIT_RUNTIME=1"
   "SHELL:-s ALLOW_MEMORY_GROWTH=1")

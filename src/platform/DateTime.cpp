@@ -49,7 +49,14 @@ int DateTime::dayOfWeek() const {
 }
 
 std::string DateTime::ToString() const {
-  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", month(), day(), year(), hour(), minute(), second());
+  char text[kTextRoom];
+  return std::string(text, Write(text));
+}
+
+char* DateTime::Write(char* out) const {
+  return fmt::format_to_n(out, kTextRoom, "{:02}/{:02}/{:04} {:02}:{:02}:{:02}", month(), day(), year(), hour(),
+                          minute(), second())
+      .out;
 }
 
 std::optional<DateTime> DateTime::Parse(const std::string& text) {

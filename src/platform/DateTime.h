@@ -33,6 +33,9 @@ class DateTime {
 
   // "MM/dd/yyyy HH:mm:ss"
   std::string ToString() const;
+  // The same text written at out, which has room for kTextRoom bytes; returns its end.
+  static constexpr size_t kTextRoom = 32;
+  char* Write(char* out) const;
   static std::optional<DateTime> Parse(const std::string& text);
 
   constexpr auto operator<=>(const DateTime&) const = default;

@@ -1,5 +1,5 @@
-// float_table write N SEED > FILE: N doubles with the shortest digits this build gives them, and
-// texts with what this build reads from them. float_table check FILE: the same computed again,
+// float_table write N SEED > FILE: N doubles with the shortest digits this build gives them and
+// the text the save writes for them, and texts with what this build reads from them. float_table check FILE: the same computed again,
 // every difference named. The native build writes (std::to_chars, std::from_chars); the browser
 // build, whose standard library lacks those, checks its own portable forms against them.
 #include <cinttypes>
@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/io/FloatChars.h"
+#include "game/data/SaveJsonWriter.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
       double v = Draw(rng);
       if (!std::isfinite(v)) continue;
       std::printf("S %016" PRIx64 " %s\n", BitCast<uint64_t>(v), Shortest(v).c_str());
+      std::printf("W %016" PRIx64 " %s\n", BitCast<uint64_t>(v), fz::SaveJsonWriter::FloatText(v).c_str());
       if (i % 8 == 0) {
         char text[40];
         std::snprintf(text, sizeof text, "%.*g", static_cast<int>(rng() % 20) + 1, v);
@@ -82,7 +84,9 @@ int main(int argc, char** argv) {
       f >> kind >> a;
       std::getline(f >> std::ws, want);
       std::string got;
-      if (kind == "S") got = Shortest(BitCast<double>(std::strtoull(a.c_str(), nullptr, 16)));
+      double v = BitCast<double>(std::strtoull(a.c_str(), nullptr, 16));
+      if (kind == "S") got = Shortest(v);
+      else if (kind == "W") got = fz::SaveJsonWriter::FloatText(v);
       else got = Read(a);
       ++checked;
       if (got != want && ++wrong <= 20) std::printf("%s %s: %s, the native build gives %s\n", kind.c_str(), a.c_str(), got.c_str(), want.c_str());

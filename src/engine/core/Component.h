@@ -34,9 +34,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions only note that the type does not have them, so the frame loops skip
+  // such components from then on without a call.
+  virtual void FixedUpdate() { noFixedUpdate_ = true; }
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -58,6 +60,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
   bool destroyed_ = false;
   bool startQueued_ = false;  // waiting in the engine's list of components to start
+  bool noFixedUpdate_ = false, noUpdate_ = false, noLateUpdate_ = false;  // see FixedUpdate
   size_t registryIndex_ = 0;
 };
 

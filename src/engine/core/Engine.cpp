@@ -71,7 +71,7 @@ void Engine::Tick() {
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c && !c->noUpdate_ && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
   RunHooks(FramePhase::AfterUpdate);
   routines_.SetClock(time_.time_, time_.realtime_, time_.frameCount_);
@@ -79,7 +79,7 @@ void Engine::Tick() {
   n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    if (c && !c->noLateUpdate_ && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
   }
   RunHooks(FramePhase::Late);
   RunHooks(FramePhase::Render);
@@ -97,7 +97,7 @@ void Engine::FixedSteps() {
     size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = components_[i];
-      if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+      if (c && !c->noFixedUpdate_ && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
     }
     if (Scene* s = scenes_->activeScene()) s->FixedStepSystems(time_.fixedDeltaTime_);
     scenes_->survivors().FixedStepSystems(time_.fixedDeltaTime_);
@@ -271,10 +271,18 @@ void Engine::CallDisable(Component& c) {
 }
 
 void Engine::OnActivationChanged(GameObject& obj, bool nowActive) {
-  std::vector<Handle<Component>> comps;
-  for (auto& c : obj.components_) comps.emplace_back(c.get());
-  for (auto& h : comps) {
-    Component* c = h.get();
+  // Handles, as a call may destroy the others; on the stack for the usual few components
+  // (pooled prizes and effects come and go all through a grab).
+  constexpr size_t kRoom = 12;
+  Handle<Component> room[kRoom];
+  std::vector<Handle<Component>> more;
+  size_t count = obj.components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i < kRoom) room[i] = obj.components_[i].get();
+    else more.emplace_back(obj.components_[i].get());
+  }
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = (i < kRoom ? room[i] : more[i - kRoom]).get();
     if (!c || c->destroyed_) continue;
     if (nowActive) {
       if (buildDepth_ > 0 && !c->awoken_) continue;  // the build scope wakes it

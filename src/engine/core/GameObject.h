@@ -54,6 +54,12 @@ class GameObject : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
   }
+  // fn(T*) for each living component of type T, in order, without building a list.
+  template <class T, class Fn>
+  void ForEachComponent(Fn&& fn) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) fn(t);
+  }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;

@@ -17,22 +17,34 @@ std::unique_ptr<GameStatics>& Standalone() {
 }
 }  // namespace
 
-GameStatics::GameStatics(Engine* engine) : engine_(engine) { Living().push_back(this); }
+GameStatics::GameStatics(Engine* engine) : engine_(engine) {
+  Living().push_back(this);
+  ++epoch_;
+}
 
 GameStatics::~GameStatics() {
   Clear();
   auto& living = Living();
   living.erase(std::remove(living.begin(), living.end(), this), living.end());
+  ++epoch_;
 }
 
 void GameStatics::Clear() {
+  ++epoch_;
   while (!pieces_.empty()) {
     // Out of the containers first: a destructor that asks for its own type makes a new one.
     std::unique_ptr<Piece> piece = std::move(pieces_.back().second);
-    index_.erase(pieces_.back().first);
+    slots_[pieces_.back().first] = nullptr;
     pieces_.pop_back();
+    ++epoch_;
     piece.reset();
+    ++epoch_;  // a destructor may have made a piece again
   }
+}
+
+size_t GameStatics::NextSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 GameStatics& GameStatics::Current() {

@@ -8,9 +8,6 @@
 // unit test of plain records) a standalone state stands in until ResetForTest.
 // Main thread only.
 #include <memory>
-#include <typeindex>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace fz {
@@ -28,19 +25,20 @@ class GameStatics {
   // This state's piece of type T, value-initialized on first use.
   template <class T>
   T& Get() {
-    auto it = index_.find(std::type_index(typeid(T)));
-    if (it != index_.end()) return static_cast<Holder<T>*>(it->second)->value;
+    const size_t slot = SlotOf<T>();
+    if (slot < slots_.size() && slots_[slot]) return static_cast<Holder<T>*>(slots_[slot])->value;
     auto holder = std::make_unique<Holder<T>>();
     T& value = holder->value;
-    index_.emplace(std::type_index(typeid(T)), holder.get());
-    pieces_.emplace_back(std::type_index(typeid(T)), std::move(holder));
+    if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+    slots_[slot] = holder.get();
+    pieces_.emplace_back(slot, std::move(holder));
     return value;
   }
   // The piece of type T, or null when nothing made it yet.
   template <class T>
   T* Find() const {
-    auto it = index_.find(std::type_index(typeid(T)));
-    return it == index_.end() ? nullptr : &static_cast<Holder<T>*>(it->second)->value;
+    const size_t slot = SlotOf<T>();
+    return slot < slots_.size() && slots_[slot] ? &static_cast<Holder<T>*>(slots_[slot])->value : nullptr;
   }
   Engine* engine() const { return engine_; }
   // Destroys every piece, newest first (a piece's destructor may still reach others).
@@ -49,8 +47,17 @@ class GameStatics {
   // The state of the newest living engine (or explicit state); else the standalone one.
   static GameStatics& Current();
   // Current()'s piece of type T.
+  // Remembered per type until any state comes, goes or is cleared: the bus asks for its
+  // registry twice per message.
   template <class T>
-  static T& Of() { return Current().Get<T>(); }
+  static T& Of() {
+    static Cached<T> cached;
+    if (cached.epoch != epoch_ || !cached.value) {
+      cached.value = &Current().Get<T>();
+      cached.epoch = epoch_;
+    }
+    return *cached.value;
+  }
   // The one reset for tests: the current state's pieces are destroyed and the standalone
   // state is dropped, as if the process had just started.
   static void ResetForTest();
@@ -65,9 +72,25 @@ class GameStatics {
     T value;
   };
 
+  template <class T>
+  struct Cached {
+    unsigned epoch = 0;
+    T* value = nullptr;
+  };
+  static inline unsigned epoch_ = 1;  // bumped whenever a state comes, goes or is cleared
+
+  // Each piece type gets a slot number on first use, the same in every state, so finding a
+  // piece is an index rather than a hash of its type's name (the bus does it per message).
+  static size_t NextSlot();
+  template <class T>
+  static size_t SlotOf() {
+    static const size_t slot = NextSlot();
+    return slot;
+  }
+
   Engine* engine_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<Piece>>> pieces_;  // creation order
-  std::unordered_map<std::type_index, Piece*> index_;
+  std::vector<std::pair<size_t, std::unique_ptr<Piece>>> pieces_;  // creation order
+  std::vector<Piece*> slots_;
 };
 
 }  // namespace fz

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -31,19 +32,24 @@ std::optional<std::string> Files::Read(const std::string& path, size_t maxBytes,
   if (!S_ISREG(st.st_mode)) return fail("not a regular file");
   if (static_cast<unsigned long long>(st.st_size) > maxBytes)
     return fail("larger than " + std::to_string(maxBytes) + " bytes");
+  // Straight into the string, with one byte of room to see the end (or growth) at once.
   std::string out;
-  out.reserve(static_cast<size_t>(st.st_size));
-  char buffer[64 * 1024];
+  size_t size = 0;
+  out.resize(static_cast<size_t>(st.st_size) + 1);
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (size == out.size()) out.resize(std::min(out.size() * 2, maxBytes + 1));
+    ssize_t n = ::read(fd, out.data() + size, out.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
       return fail(std::strerror(errno));
     }
-    if (n == 0) return out;
+    if (n == 0) {
+      out.resize(size);
+      return out;
+    }
+    size += static_cast<size_t>(n);
     // The limit holds for a file that grows while it is read, too.
-    if (out.size() + static_cast<size_t>(n) > maxBytes) return fail("larger than " + std::to_string(maxBytes) + " bytes");
-    out.append(buffer, static_cast<size_t>(n));
+    if (size > maxBytes) return fail("larger than " + std::to_string(maxBytes) + " bytes");
   }
 }
 
@@ -104,6 +110,11 @@ std::optional<std::string> Files::SetAside(const std::string& path) {
 bool Files::Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
+}
+
+bool Files::IsDirectory(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
 }
 
 bool Files::MakeDirectories(const std::string& path) {

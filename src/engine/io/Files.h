@@ -24,6 +24,7 @@ class Files {
   // Renames path to "<path>.broken-N" with the first free N; returns the new name.
   static std::optional<std::string> SetAside(const std::string& path);
   static bool Exists(const std::string& path);
+  static bool IsDirectory(const std::string& path);
   static bool MakeDirectories(const std::string& path);
   static std::string Directory(const std::string& path);
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Reading JSON that came from outside. The nesting depth is checked before parsing, because
-// copying or dumping a very deeply nested value overflows the stack.
+// Reading JSON that came from outside. The nesting depth is checked while parsing, before
+// anything deeper is built, because copying or dumping a very deeply nested value overflows
+// the stack.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>

@@ -119,9 +119,10 @@ void ContactTracker::CollectSolids() {
 void ContactTracker::CollectTriggers(const std::vector<Collider2D*>& colliders) {
   ++pass_;
   struct Query : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    explicit Query(std::vector<b2Fixture*>& f) : found(f) {}
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* f) override { found.push_back(f); return true; }
-  } query;
+  } query(found_);
   b2World& w = world_.b2();
   for (Collider2D* c : colliders) {
     if (!c->isTrigger_ || !c->live()) continue;
@@ -171,9 +172,12 @@ void ContactTracker::Collect(const std::vector<Collider2D*>& colliders) {
 }
 
 void ContactTracker::Deliver() {
-  std::vector<Event> batch;
-  batch.swap(events_);
-  for (const Event& e : batch) Send(e, true, true);
+  // Calls may record new events (a listener that moves a body, a destroy): they wait for
+  // the next step, as before. The two lists trade places so neither allocates again.
+  if (events_.empty()) return;
+  batch_.swap(events_);
+  for (const Event& e : batch_) Send(e, true, true);
+  batch_.clear();
 }
 
 void ContactTracker::Send(const Event& e, bool toA, bool toB) {
@@ -185,14 +189,22 @@ void ContactTracker::Send(const Event& e, bool toA, bool toB) {
     // The collider's object, and the object of the body it belongs to when that differs.
     GameObject* objects[2] = {&own->gameObject(), nullptr};
     if (Rigidbody2D* rb = own->body_; rb && &rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
-    std::vector<std::pair<Handle<Component>, ContactListener*>> listeners;
+    // Room for the listeners of one object pair on the stack; more spill to the heap.
+    constexpr size_t kRoom = 16;
+    std::pair<Handle<Component>, ContactListener*> room[kRoom];
+    std::vector<std::pair<Handle<Component>, ContactListener*>> more;
+    size_t count = 0;
     for (GameObject* obj : objects) {
       if (!obj || !obj->activeInHierarchy()) continue;
       for (auto& comp : obj->components())
-        if (auto* l = dynamic_cast<ContactListener*>(comp.get())) listeners.emplace_back(comp.get(), l);
+        if (auto* l = dynamic_cast<ContactListener*>(comp.get())) {
+          if (count < kRoom) room[count++] = {Handle<Component>(comp.get()), l};
+          else more.emplace_back(comp.get(), l);
+        }
     }
     float sign = side == 0 ? 1.0f : -1.0f;
-    for (auto& [handle, l] : listeners) {
+    for (size_t k = 0; k < count + more.size(); ++k) {
+      auto& [handle, l] = k < count ? room[k] : more[k - count];
       Component* comp = handle.get();
       own = side == 0 ? e.a.get() : e.b.get();
       other = side == 0 ? e.b.get() : e.a.get();

@@ -8,6 +8,7 @@
 // unless its whole scene is being torn down.
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <memory>
 #include <vector>
 
@@ -80,10 +81,15 @@ class ContactTracker {
 
   PhysicsWorld& world_;
   std::unique_ptr<Listener> listener_;
-  std::map<uint64_t, Solid> solids_;
+  // Pairs come and go with every touch: their nodes are recycled from this pool, so a
+  // busy machine stops allocating once it has seen its most pairs at once.
+  std::pmr::unsynchronized_pool_resource pairNodes_;
+  std::pmr::map<uint64_t, Solid> solids_{&pairNodes_};
   std::vector<uint64_t> dirty_;
-  std::map<uint64_t, Overlap> overlaps_;
+  std::pmr::map<uint64_t, Overlap> overlaps_{&pairNodes_};
   std::vector<Event> events_;
+  std::vector<Event> batch_;          // being delivered
+  std::vector<b2Fixture*> found_;     // a trigger's query, kept for its room
   long long pass_ = 0;
 };
 

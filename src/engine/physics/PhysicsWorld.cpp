@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TimeSource.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -205,7 +206,13 @@ void PhysicsWorld::FixedStep(float dt) {
   MigrateStrays();
   SyncColliders();
   for (Rigidbody2D* rb : bodies_) rb->PrepareStep(dt);
-  b2_->Step(dt, kVelocityIterations, kPositionIterations);
+  if (solverStopwatch_) {
+    double t0 = solverStopwatch_->Seconds();
+    b2_->Step(dt, kVelocityIterations, kPositionIterations);
+    solverSeconds_ += solverStopwatch_->Seconds() - t0;
+  } else {
+    b2_->Step(dt, kVelocityIterations, kPositionIterations);
+  }
   ++steps_;
   for (Rigidbody2D* rb : bodies_) rb->FinishStep();
   contacts_->Collect(colliders_);

@@ -26,6 +26,7 @@ class Collider2D;
 class ContactTracker;
 class GameObject;
 class Rigidbody2D;
+class TimeSource;
 
 class PhysicsWorld : public SceneSystem {
  public:
@@ -71,6 +72,10 @@ class PhysicsWorld : public SceneSystem {
   int bodyCount() const { return static_cast<int>(bodies_.size()); }
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
   long long stepCount() const { return steps_; }
+  // Benchmarks time the solver's own step against the whole frame: with a stopwatch set,
+  // the seconds spent inside b2World::Step are summed (none: nothing is timed).
+  void SetSolverStopwatch(const TimeSource* stopwatch) { solverStopwatch_ = stopwatch; }
+  double solverSeconds() const { return solverSeconds_; }
 
  private:
   friend class Rigidbody2D;
@@ -103,6 +108,8 @@ class PhysicsWorld : public SceneSystem {
   unsigned epoch_ = 1;  // bumps whenever a body comes or goes
   unsigned nextColliderId_ = 1;
   long long steps_ = 0;
+  const TimeSource* solverStopwatch_ = nullptr;
+  double solverSeconds_ = 0;
 };
 
 }  // namespace fz

@@ -8,7 +8,7 @@ namespace fz {
 
 void DrawList::Clear() {
   items_.clear();
-  texts_.clear();
+  textsUsed_ = 0;  // the styles stay, so their strings keep their room for the next frame
   nextSeq_ = 0;
 }
 
@@ -18,15 +18,19 @@ void DrawList::Add(DrawItem item) {
 }
 
 int DrawList::AddText(TextStyle style) {
-  texts_.push_back(std::move(style));
-  return static_cast<int>(texts_.size()) - 1;
+  if (textsUsed_ < texts_.size()) texts_[textsUsed_] = style;  // into the room its strings have
+  else texts_.push_back(std::move(style));
+  return static_cast<int>(textsUsed_++);
 }
 
 void DrawList::Sort() {
-  std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& x, const DrawItem& y) {
+  // The sequence number breaks every tie, so an unstable sort (which needs no buffer)
+  // gives the stable order; a depth that is not a number counts as 0, keeping it a total order.
+  auto depth = [](float d) { return d == d ? d : 0.0f; };
+  std::sort(items_.begin(), items_.end(), [&depth](const DrawItem& x, const DrawItem& y) {
     if (x.key.layer != y.key.layer) return x.key.layer < y.key.layer;
     if (x.key.order != y.key.order) return x.key.order < y.key.order;
-    if (x.key.depth != y.key.depth) return x.key.depth > y.key.depth;
+    if (depth(x.key.depth) != depth(y.key.depth)) return depth(x.key.depth) > depth(y.key.depth);
     return x.seq < y.seq;
   });
 }

@@ -3,6 +3,7 @@
 // local units to reference pixels (1080 x 1920, origin top left) and a sort key. Scene code
 // fills it; a backend draws it. Keeping it apart from SDL lets tests check what would be drawn.
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/render/Affine2.h"
@@ -59,7 +60,10 @@ class DrawList {
                    const Rect* clip = nullptr);
 
   const std::vector<DrawItem>& items() const { return items_; }
-  const TextStyle& text(int i) const { return texts_.at(static_cast<size_t>(i)); }
+  const TextStyle& text(int i) const {
+    if (static_cast<size_t>(i) >= textsUsed_) throw std::out_of_range("DrawList::text");
+    return texts_[static_cast<size_t>(i)];
+  }
 
   // The sky behind everything: a vertical gradient over the canvas.
   Color backgroundTop = Color::FromBytes(0xBF, 0xE6, 0xFF);
@@ -67,7 +71,8 @@ class DrawList {
 
  private:
   std::vector<DrawItem> items_;
-  std::vector<TextStyle> texts_;
+  std::vector<TextStyle> texts_;  // the first textsUsed_ are this frame's
+  size_t textsUsed_ = 0;
   uint32_t nextSeq_ = 0;
 };
 

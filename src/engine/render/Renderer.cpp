@@ -45,7 +45,9 @@ void Renderer::SetBackend(std::unique_ptr<RenderBackend> backend) {
 
 void Renderer::DrawFrame() {
   if (!backend_) return;
-  DrawList list;
+  // Kept from frame to frame, with the room its lists grew to.
+  if (!frame_) frame_ = std::make_unique<DrawList>();
+  DrawList& list = *frame_;
   BuildFrame(list);
   backend_->Render(list);
   if (window_) window_->Present();
@@ -59,8 +61,9 @@ void Renderer::BuildFrame(DrawList& list) {
   }
   CameraView v = view();
   std::erase_if(sources_, [](const auto& s) { return !*s.second; });
-  // A source may register or leave while it collects; walk a copy.
-  auto sources = sources_;
+  // A source may register or leave while it collects; walk a copy (kept for its room).
+  std::vector<std::pair<DrawSource*, std::shared_ptr<bool>>>& sources = sourcesCopy_;
+  sources = sources_;
   for (auto& entry : sources) {
     auto* s = entry.first;
     if (*entry.second && std::any_of(sources_.begin(), sources_.end(), [&](const auto& x) { return x.first == s; }))

@@ -79,7 +79,9 @@ class Renderer : public EngineService {
   SdlWindow* window_ = nullptr;
   std::unique_ptr<RenderBackend> backend_;
   std::unique_ptr<OffscreenTarget> offscreen_;
+  std::unique_ptr<DrawList> frame_;
   std::vector<std::pair<DrawSource*, std::shared_ptr<bool>>> sources_;
+  std::vector<std::pair<DrawSource*, std::shared_ptr<bool>>> sourcesCopy_;
   std::vector<Camera*> cameras_;
   std::vector<std::string> layers_;
   mutable std::vector<std::string> warnedLayers_;

@@ -47,21 +47,28 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SpriteLibrary& 
 
 SdlRenderBackend::~SdlRenderBackend() {
   DropTextures();
+  if (sky_.texture) SDL_DestroyTexture(sky_.texture);
   if (white_) SDL_DestroyTexture(white_);
   text_.reset();
 }
 
 void SdlRenderBackend::DropTextures() {
-  for (auto& a : atlases_) {
-    if (a.texture) SDL_DestroyTexture(a.texture);
+  for (auto& a : atlases_)
     if (a.surface) SDL_FreeSurface(a.surface);
-  }
   atlases_.clear();
+  for (auto& [k, t] : sprites_textures_) SDL_DestroyTexture(t);
+  sprites_textures_.clear();
   for (auto& [k, t] : effects_) SDL_DestroyTexture(t);
   effects_.clear();
 }
 
-SdlRenderBackend::Atlas* SdlRenderBackend::AtlasFor(int index) {
+int SdlRenderBackend::decodedAtlases() const {
+  int n = 0;
+  for (const Atlas& a : atlases_) n += a.surface != nullptr;
+  return n;
+}
+
+SDL_Surface* SdlRenderBackend::AtlasSurface(int index) {
   if (generation_ != sprites_.generation()) {
     DropTextures();
     generation_ = sprites_.generation();
@@ -70,42 +77,55 @@ SdlRenderBackend::Atlas* SdlRenderBackend::AtlasFor(int index) {
   if (index < 0 || index >= static_cast<int>(paths.size())) return nullptr;
   if (atlases_.size() < paths.size()) atlases_.resize(paths.size());
   Atlas& a = atlases_[static_cast<size_t>(index)];
-  if (a.texture || a.failed) return a.texture ? &a : nullptr;
-  SDL_Surface* pixels = LoadPixels(index);
-  if (pixels) a.texture = MakeTexture(renderer_, pixels);
-  // The texture holds its own copy: an atlas is 64 MiB of pixels, too much to keep twice.
-  if (pixels) SDL_FreeSurface(pixels);
-  if (!a.texture) {
+  a.idleFrames = 0;
+  if (a.surface || a.failed) return a.surface;
+  SDL_Surface* loaded = IMG_Load(paths[static_cast<size_t>(index)].c_str());
+  if (loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+    a.surface = loaded;  // an atlas is 64 MiB of pixels: no second copy when it is already RGBA
+  } else if (loaded) {
+    a.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
+  if (!a.surface) {
     a.failed = true;
     Log::Error("atlas {} cannot be loaded ({}); its sprites draw as nothing", paths[static_cast<size_t>(index)],
                IMG_GetError());
     return nullptr;
   }
-  return &a;
+  SDL_SetSurfaceBlendMode(a.surface, SDL_BLENDMODE_NONE);  // cut out as they are
+  return a.surface;
 }
 
-SDL_Surface* SdlRenderBackend::LoadPixels(int index) {
-  SDL_Surface* loaded = IMG_Load(sprites_.atlasPaths()[static_cast<size_t>(index)].c_str());
-  if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;  // no second copy
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  return rgba;
+namespace {
+// The sprite's pixels as a surface of their own; null when they lie outside the atlas.
+SDL_Surface* Cut(SDL_Surface* atlas, const SpriteDef& s) {
+  if (!atlas || s.w <= 0 || s.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > atlas->w || s.y + s.h > atlas->h)
+    return nullptr;
+  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!part) return nullptr;
+  SDL_Rect from{s.x, s.y, s.w, s.h};
+  SDL_BlitSurface(atlas, &from, part, nullptr);
+  return part;
+}
+}  // namespace
+
+SDL_Texture* SdlRenderBackend::SpriteTexture(const SpriteDef& s) {
+  if (generation_ == sprites_.generation())
+    if (auto it = sprites_textures_.find(&s); it != sprites_textures_.end()) return it->second;
+  SDL_Surface* part = Cut(AtlasSurface(s.atlas), s);
+  SDL_Texture* t = part ? MakeTexture(renderer_, part) : nullptr;
+  if (part) SDL_FreeSurface(part);
+  sprites_textures_[&s] = t;  // null too: a sprite that cannot be cut is not tried again
+  return t;
 }
 
 SDL_Texture* SdlRenderBackend::EffectTexture(const SpriteDef& s, const ImageEffect& effect) {
   ImageEffect q = effect.Quantized();
   auto key = std::make_tuple(s.name, q.grey, q.hueShift, q.saturation, q.brightness);
-  if (auto it = effects_.find(key); it != effects_.end()) return it->second;
-  Atlas* a = AtlasFor(s.atlas);
-  if (!a) return nullptr;
-  // The atlas's pixels are read again for the frame that needs a new effect, then let go.
-  if (!a->surface) a->surface = LoadPixels(s.atlas);
-  if (!a->surface || s.x + s.w > a->surface->w || s.y + s.h > a->surface->h) return nullptr;
-  SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (generation_ == sprites_.generation())
+    if (auto it = effects_.find(key); it != effects_.end()) return it->second;
+  SDL_Surface* part = Cut(AtlasSurface(s.atlas), s);
   if (!part) return nullptr;
-  SDL_Rect from{s.x, s.y, s.w, s.h};
-  SDL_SetSurfaceBlendMode(a->surface, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(a->surface, &from, part, nullptr);
   SDL_LockSurface(part);
   q.Apply(static_cast<uint8_t*>(part->pixels), part->w, part->h, part->pitch);
   SDL_UnlockSurface(part);
@@ -152,15 +172,10 @@ void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, con
       break;
     case DrawItem::Kind::Sprite: {
       if (!it.sprite) break;
-      SDL_Texture* tex = nullptr;
       Rect src = it.src;
-      if (it.effect.IsIdentity()) {
-        if (Atlas* a = AtlasFor(it.sprite->atlas)) tex = a->texture;
-      } else {
-        tex = EffectTexture(*it.sprite, it.effect);
-        src.x -= static_cast<float>(it.sprite->x);
-        src.y -= static_cast<float>(it.sprite->y);
-      }
+      SDL_Texture* tex = it.effect.IsIdentity() ? SpriteTexture(*it.sprite) : EffectTexture(*it.sprite, it.effect);
+      src.x -= static_cast<float>(it.sprite->x);
+      src.y -= static_cast<float>(it.sprite->y);
       if (tex) DrawQuad(tex, src, it.local, m, it.flipX, it.flipY, c.r, c.g, c.b, c.a);
       break;
     }
@@ -184,24 +199,57 @@ void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, con
   }
 }
 
-void SdlRenderBackend::Render(const DrawList& list) {
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  Letterbox lb = Letterbox::Fit(ow, oh);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-
-  const Rect& v = lb.viewport;
-  SDL_Color top{Byte(list.backgroundTop.r), Byte(list.backgroundTop.g), Byte(list.backgroundTop.b), 255};
-  SDL_Color bottom{Byte(list.backgroundBottom.r), Byte(list.backgroundBottom.g), Byte(list.backgroundBottom.b), 255};
+void SdlRenderBackend::DrawSky(const Rect& v, SDL_Color top, SDL_Color bottom) {
   SDL_Vertex sky[4] = {{{v.x, v.y}, top, {0, 0}},
                        {{v.x + v.w, v.y}, top, {0, 0}},
                        {{v.x, v.y + v.h}, bottom, {0, 0}},
                        {{v.x + v.w, v.y + v.h}, bottom, {0, 0}}};
   const int order[6] = {0, 1, 2, 1, 3, 2};
   SDL_RenderGeometry(renderer_, nullptr, sky, 4, order, 6);
+}
+
+// The black bars and the gradient, drawn once into a texture of the whole output exactly
+// as they would be drawn on it, and copied whole each frame (drawing the gradient cost the
+// software renderer a third of a frame).
+SDL_Texture* SdlRenderBackend::Sky(int w, int h, const Rect& v, SDL_Color top, SDL_Color bottom) {
+  auto pack = [](SDL_Color c) { return uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a; };
+  if (sky_.texture && sky_.w == w && sky_.h == h && sky_.top == pack(top) && sky_.bottom == pack(bottom))
+    return sky_.texture;
+  if (sky_.texture) SDL_DestroyTexture(sky_.texture);
+  sky_ = {};
+  if (w <= 0 || h <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, t) != 0) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  DrawSky(v, top, bottom);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  sky_ = {t, w, h, pack(top), pack(bottom)};
+  return t;
+}
+
+void SdlRenderBackend::Render(const DrawList& list) {
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  Letterbox lb = Letterbox::Fit(ow, oh);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Rect& v = lb.viewport;
+  SDL_Color top{Byte(list.backgroundTop.r), Byte(list.backgroundTop.g), Byte(list.backgroundTop.b), 255};
+  SDL_Color bottom{Byte(list.backgroundBottom.r), Byte(list.backgroundBottom.g), Byte(list.backgroundBottom.b), 255};
+  if (SDL_Texture* sky = Sky(ow, oh, v, top, bottom)) {
+    SDL_RenderCopy(renderer_, sky, nullptr, nullptr);  // covers the bars too: no clear
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    DrawSky(v, top, bottom);
+  }
 
   Affine2 toOutput{lb.scale, 0, 0, lb.scale, v.x, v.y};
   SDL_Rect canvas = ToOutput({0, 0, Letterbox::kRefWidth, Letterbox::kRefHeight}, lb);
@@ -222,7 +270,7 @@ void SdlRenderBackend::Render(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_->EndFrame();
   for (Atlas& a : atlases_)
-    if (a.surface) {
+    if (a.surface && ++a.idleFrames > kAtlasIdleFrames) {
       SDL_FreeSurface(a.surface);
       a.surface = nullptr;
     }

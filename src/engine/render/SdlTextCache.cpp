@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -158,15 +159,18 @@ const SdlTextCache::Entry* SdlTextCache::Get(const TextStyle& st, float pxPerUni
   if (st.text.empty() || pxPerUnit <= 0) return nullptr;
   Color c = st.color, o = st.outlineColor;
   int boxW = static_cast<int>(box.x * pxPerUnit), boxH = st.bestFit ? static_cast<int>(box.y * pxPerUnit) : 0;
-  std::string key =
-      fmt::format("{}|{:.3f}|{:.2f}|{}|{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{}|{}|{}|{}|{:.2f}|{:.2f}",
-                  st.text, pxPerUnit, st.size, st.bold, c.r, c.g, c.b, st.outline, o.r, o.g, o.b,
-                  static_cast<int>(st.align), st.wrap ? boxW : 0, boxH, st.bestFit, st.minSize, st.lineSpacing);
+  // Written into the same string every time: a text drawn again costs no allocation.
+  std::string& key = key_;
+  key.clear();
+  fmt::format_to(std::back_inserter(key),
+                 "{}|{:.3f}|{:.2f}|{}|{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{}|{}|{}|{}|{:.2f}|{:.2f}", st.text,
+                 pxPerUnit, st.size, st.bold, c.r, c.g, c.b, st.outline, o.r, o.g, o.b, static_cast<int>(st.align),
+                 st.wrap ? boxW : 0, boxH, st.bestFit, st.minSize, st.lineSpacing);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     Entry e = Build(st, pxPerUnit, box);
     if (!e.texture) return nullptr;
-    it = entries_.emplace(std::move(key), e).first;
+    it = entries_.emplace(key, e).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;

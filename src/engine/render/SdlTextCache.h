@@ -46,6 +46,7 @@ class SdlTextCache {
   std::string fontDir_;
   std::map<std::tuple<bool, int, int>, _TTF_Font*> fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  std::string key_;  // the last text's key, kept for its room
   bool ttfReady_ = false;
   bool warnedFont_[2] = {false, false};
   long long frame_ = 1;

@@ -86,6 +86,27 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const std::
   return w;
 }
 
+std::unique_ptr<SdlWindow> SdlWindow::OpenSoftware(int width, int height, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  // The window's pixels go to its framebuffer as they are, not through a GL texture that
+  // SDL would otherwise emulate the framebuffer with (on the CPU, where no GPU exists).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  std::unique_ptr<SdlWindow> w(new SdlWindow());
+  w->capped_ = false;
+  w->window_ = SDL_CreateWindow("Fuzzlet", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+  if (w->window_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer_) {
+    if (error) *error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+  w->windowed_ = w->placement();
+  return w;
+}
+
 SdlWindow::~SdlWindow() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -170,7 +191,7 @@ void SdlWindow::Present() {
   // idle game would spin a whole core.
   bool hidden = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
   uint64_t freq = SDL_GetPerformanceFrequency();
-  if ((!vsync_ || hidden) && lastPresent_ != 0) {
+  if (capped_ && (!vsync_ || hidden) && lastPresent_ != 0) {
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / static_cast<double>(freq);
     if (elapsed < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - elapsed) * 1000.0));
   }

@@ -39,6 +39,10 @@ class SdlWindow {
   // on the first screen at size (or, when size is null, fitted to that screen).
   static std::unique_ptr<SdlWindow> Open(const std::string& title, const std::optional<WindowPlacement>& placement,
                                          const std::optional<Vec2>& size, std::string* error);
+  // A window of width x height on any driver, SDL's in-memory ones included, drawn by the
+  // software renderer and presented without the frame cap: what a machine without a GPU
+  // draws, as fast as it can (benchmarks). nullptr with the reason when SDL has no video.
+  static std::unique_ptr<SdlWindow> OpenSoftware(int width, int height, std::string* error);
   // The largest 9:16 size inside a free area of the screen, leaving room for decorations.
   static Vec2 FitPortrait(int areaWidth, int areaHeight);
 
@@ -65,6 +69,7 @@ class SdlWindow {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  bool capped_ = true;
   uint64_t lastPresent_ = 0;
   WindowPlacement windowed_;  // kept while fullscreen, to come back to and to remember
 };

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/routine/FramePool.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace fz {
@@ -20,6 +21,10 @@ void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     root->hop = true;
   }
 }
+
+void* Routine::promise_type::operator new(std::size_t bytes) { return FramePool::Allocate(bytes); }
+
+void Routine::promise_type::operator delete(void* p, std::size_t bytes) noexcept { FramePool::Free(p, bytes); }
 
 void Routine::promise_type::unhandled_exception() {
   try {

@@ -37,6 +37,9 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames are recycled (FramePool): a routine started in play costs no heap.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* p, std::size_t bytes) noexcept;
   };
 
   Routine() = default;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/routine/FramePool.h"
+
 namespace fz {
 
 namespace {
@@ -14,7 +16,7 @@ RoutineScheduler::~RoutineScheduler() { StopAll(); }
 RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner,
                                       std::shared_ptr<ObjectTracker> ownerAlive) {
   if (!routine.valid() || routine.done()) return {};
-  auto s = std::make_shared<RoutineState>();
+  auto s = std::allocate_shared<RoutineState>(FramePoolAllocator<RoutineState>());
   s->scheduler = this;
   s->owner = owner;
   s->ownerAlive = std::move(ownerAlive);

@@ -21,17 +21,18 @@ void Canvas::OnDisable() {
 }
 
 bool Canvas::isRootCanvas() const {
-  for (Transform* t = transform().parent(); t; t = t->parent())
-    for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-      if (c->enabled()) return false;
-  return true;
+  bool below = false;
+  for (Transform* t = transform().parent(); t && !below; t = t->parent())
+    t->gameObject().ForEachComponent<Canvas>([&](Canvas* c) { below = below || c->enabled(); });
+  return !below;
 }
 
 Canvas* Canvas::rootCanvas() {
   Canvas* root = this;
   for (Transform* t = transform().parent(); t; t = t->parent())
-    for (Canvas* c : t->gameObject().GetComponents<Canvas>())
+    t->gameObject().ForEachComponent<Canvas>([&](Canvas* c) {
       if (c->enabled()) root = c;
+    });
   return root;
 }
 

@@ -7,8 +7,10 @@ namespace fz {
 bool CanvasGroup::AllowsInteraction(const GameObject& obj) {
   for (const Transform* t = &obj.transform(); t; t = t->parent()) {
     bool stop = false;
-    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-      if (!g->isActiveAndEnabled()) continue;
+    // Walked in place: every button asks this every frame.
+    for (const auto& c : t->gameObject().components()) {
+      auto* g = dynamic_cast<CanvasGroup*>(c.get());
+      if (!g || !g->isActiveAndEnabled()) continue;
       if (!g->interactable_) return false;
       stop = stop || g->ignoreParentGroups_;
     }

@@ -64,12 +64,16 @@ SortKey UiSystem::KeyOf(const Canvas& c) const {
   return {r ? r->SortingLayerIndex(c.sortingLayer()) : 0, c.sortingOrder(), root.transform().position().z};
 }
 
-std::vector<UiSystem::Bucket> UiSystem::Gather() {
+// Into buckets_ again each time, whose lists keep their room: a frame allocates nothing.
+// Buckets beyond the ones in use wait with their room for later frames.
+std::vector<UiSystem::Bucket>& UiSystem::Gather() {
   UpdateLayout();
-  std::vector<Bucket> out;
+  std::vector<Bucket>& out = buckets_;
+  for (Bucket& b : out) spare_.push_back(std::move(b.entries));
+  out.clear();
   for (Canvas* c : canvases_) {
     if (!c->isRootCanvas() || !c->isActiveAndEnabled()) continue;
-    Bucket b;
+    Bucket b = NewBucket();
     b.key = KeyOf(*c);
     b.canvas = c;
     b.worldToScreen = c->WorldToScreen();
@@ -77,7 +81,8 @@ std::vector<UiSystem::Bucket> UiSystem::Gather() {
     Visit(c->transform(), State{}, out.size() - 1, out);
   }
   for (size_t i = 0; i < out.size(); ++i) out[i].seq = static_cast<uint32_t>(i);
-  std::stable_sort(out.begin(), out.end(), [](const Bucket& x, const Bucket& y) {
+  // The sequence number breaks every tie, so an unstable sort gives the stable order.
+  std::sort(out.begin(), out.end(), [](const Bucket& x, const Bucket& y) {
     if (x.key.layer != y.key.layer) return x.key.layer < y.key.layer;
     if (x.key.order != y.key.order) return x.key.order < y.key.order;
     if (x.key.depth != y.key.depth) return x.key.depth > y.key.depth;
@@ -89,14 +94,14 @@ std::vector<UiSystem::Bucket> UiSystem::Gather() {
 void UiSystem::Visit(Transform& t, State s, size_t bucket, std::vector<Bucket>& out) {
   GameObject& go = t.gameObject();
   if (!go.activeSelf()) return;
-  for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-    if (!g->isActiveAndEnabled()) continue;
+  go.ForEachComponent<CanvasGroup>([&s](CanvasGroup* g) {
+    if (!g->isActiveAndEnabled()) return;
     s.alpha = g->ignoreParentGroups() ? g->alpha() : s.alpha * g->alpha();
     s.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : s.blocks && g->blocksRaycasts();
-  }
+  });
   if (Canvas* c = go.GetComponent<Canvas>();
       c && c != out[bucket].canvas && c->isActiveAndEnabled() && c->overrideSorting()) {
-    Bucket b;
+    Bucket b = NewBucket();
     b.key = KeyOf(*c);
     b.canvas = out[bucket].canvas;
     b.worldToScreen = out[bucket].worldToScreen;
@@ -113,8 +118,9 @@ void UiSystem::Visit(Transform& t, State s, size_t bucket, std::vector<Bucket>& 
       s.clipped = true;
     }
   }
-  for (Graphic* g : go.GetComponents<Graphic>())
+  go.ForEachComponent<Graphic>([&](Graphic* g) {
     if (g->isActiveAndEnabled()) out[bucket].entries.push_back({g, s.alpha, s.blocks, s.clipped, s.clip});
+  });
   for (Transform* child : t.children()) Visit(*child, s, bucket, out);
 }
 
@@ -131,6 +137,16 @@ void UiSystem::CollectDraws(DrawList& list, const CameraView&) {
       e.graphic->EmitDraws(list, ctx);
     }
   }
+}
+
+UiSystem::Bucket UiSystem::NewBucket() {
+  Bucket b;
+  if (!spare_.empty()) {
+    b.entries = std::move(spare_.back());
+    spare_.pop_back();
+    b.entries.clear();
+  }
+  return b;
 }
 
 std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screen) {

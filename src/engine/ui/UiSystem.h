@@ -59,12 +59,15 @@ class UiSystem : public EngineService, public DrawSource {
     Rect clip;
   };
   // Buckets bottom first.
-  std::vector<Bucket> Gather();
+  std::vector<Bucket>& Gather();
+  Bucket NewBucket();
   void Visit(Transform& t, State s, size_t bucket, std::vector<Bucket>& out);
   SortKey KeyOf(const Canvas& c) const;
 
   Engine& engine_;
   std::vector<Canvas*> canvases_;
+  std::vector<Bucket> buckets_;              // the last Gather's
+  std::vector<std::vector<Entry>> spare_;    // lists of buckets no longer in use, with their room
 };
 
 }  // namespace fz

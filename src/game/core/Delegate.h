@@ -39,8 +39,10 @@ class Delegate {
 
   // False when empty or when the receiver is gone.
   explicit operator bool() const { return target_ && target_->Alive(); }
+  // One virtual call, which checks the receiver itself. Nothing of the delegate is read
+  // after the call begins, so a list of delegates may grow while one of them runs.
   void operator()(Args... args) const {
-    if (target_ && target_->Alive()) target_->Call(std::forward<Args>(args)...);
+    if (const Target* t = target_.get()) t->Invoke(std::forward<Args>(args)...);
   }
   bool operator==(const Delegate& o) const {
     if (!target_ || !o.target_) return !target_ && !o.target_;
@@ -50,7 +52,8 @@ class Delegate {
  private:
   struct Target {
     virtual ~Target() = default;
-    virtual void Call(Args... args) const = 0;
+    // Calls the receiver when it still lives.
+    virtual void Invoke(Args... args) const = 0;
     virtual bool Same(const Target& o) const = 0;
     virtual bool Alive() const { return true; }
   };
@@ -60,7 +63,9 @@ class Delegate {
     MemberTarget(T* r, M m) : receiver(r), method(m) {
       if constexpr (std::is_base_of_v<Object, std::remove_cv_t<T>>) tracker = r->tracker();
     }
-    void Call(Args... args) const override { (receiver->*method)(std::forward<Args>(args)...); }
+    void Invoke(Args... args) const override {
+      if (!tracker || tracker->alive) (receiver->*method)(std::forward<Args>(args)...);
+    }
     bool Same(const Target& o) const override {
       auto* m = dynamic_cast<const MemberTarget*>(&o);
       // The tracker tells apart two objects that lived at the same address in turn.
@@ -74,7 +79,7 @@ class Delegate {
 
   struct FunctionTarget final : Target {
     explicit FunctionTarget(void (*f)(Args...)) : fn(f) {}
-    void Call(Args... args) const override { fn(std::forward<Args>(args)...); }
+    void Invoke(Args... args) const override { fn(std::forward<Args>(args)...); }
     bool Same(const Target& o) const override {
       auto* f = dynamic_cast<const FunctionTarget*>(&o);
       return f && f->fn == fn;
@@ -84,7 +89,7 @@ class Delegate {
 
   struct LambdaTarget final : Target {
     explicit LambdaTarget(std::function<void(Args...)> f) : fn(std::move(f)) {}
-    void Call(Args... args) const override { fn(std::forward<Args>(args)...); }
+    void Invoke(Args... args) const override { fn(std::forward<Args>(args)...); }
     bool Same(const Target& o) const override { return this == &o; }
     std::function<void(Args...)> fn;
   };

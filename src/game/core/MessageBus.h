@@ -8,11 +8,14 @@
 // frame. When the registered bus component is destroyed (its scene unloads) every
 // subscription and every pending message is dropped; the registry stays initialized.
 // Main thread only; nothing is locked.
+#include <array>
+#include <concepts>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameStatics.h"
 #include "engine/core/Object.h"
 #include "engine/core/SteadyTimeSource.h"
 #include "game/core/Delegate.h"
@@ -40,7 +43,9 @@ class MessageBus : public Component {
   // Removes the first equal handler; an emptied list stays. Nothing when absent.
   static void Unsubscribe(MessageType type, const MessageHandler& messageHandler);
   // Queues msg for the pump; never delivers by itself. What every sender uses.
-  static void Dispatch(std::shared_ptr<IMessage> msg);
+  template <class T>
+    requires std::derived_from<T, IMessage>
+  static void Dispatch(const std::shared_ptr<T>& msg);
   // Delivers msg now, bypassing the queue and the budget.
   static void DispatchImmidiate(IMessage& msg);
   // Calls the kind's handlers in subscription order. Handlers added meanwhile wait for the
@@ -60,7 +65,7 @@ class MessageBus : public Component {
   static size_t handlerCount(MessageType type);
   // Messages delivered (by SendMessage, queued or immediate) per kind since the last
   // ClearTraffic: what a scripted run counts.
-  static const std::unordered_map<MessageType, long long>& traffic();
+  static std::unordered_map<MessageType, long long> traffic();
   static void ClearTraffic();
   // The real-time clock that new bus components read for their budget (null: steady).
   static void SetDefaultRealtimeSource(const TimeSource* source);
@@ -70,8 +75,11 @@ class MessageBus : public Component {
   // One frame's delivery pass; the pump routine runs it once per frame.
   void DeliveryPass();
   double lastBreakTime() const { return lastBreakTime_; }
+  // Messages delivered between two reads of the real-time clock (see DeliveryPass).
+  int budgetStride() const { return stride_; }
 
   MessageBus();
+  ~MessageBus() override;
   void Awake() override;
   void OnEnable() override;
   void Start() override;
@@ -82,13 +90,53 @@ class MessageBus : public Component {
   Routine C_ProcessMessages();
   static Registry& registry();
   static void ClearRegistry();
+  static void DispatchNothing();
+  // Delivers message times times, as that many queued posts of it.
+  static void Send(Registry& r, IMessage& message, uint32_t times);
+  // Learns what one message costs from the last stretch between two clock reads.
+  void LearnCost(double seconds, int messages);
 
   SteadyTimeSource steady_;
   const TimeSource* realtime_ = &steady_;
   double lastBreakTime_ = 0;
+  int stride_ = 1;
+  bool* destroyedFlag_ = nullptr;  // the running pass's, told when we go
   RoutineHandle pump_;
   bool started_ = false;
   bool duplicate_ = false;  // removed by EnforceSingleton: leaves the registry alone
 };
+
+// The running game's registry: handler lists in an array by message kind (the kinds
+// outside it in a map), the queue, and what was delivered by kind.
+struct MessageBus::Registry {
+  static constexpr int kKinds = 64;
+  using List = std::vector<MessageHandler>;
+  static bool InArray(MessageType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < kKinds; }
+  List* Find(MessageType type);
+  List& Make(MessageType type);
+
+  std::array<List, kKinds> byKind;
+  std::unordered_map<MessageType, List> otherKinds;
+  MessageQueue normalMSGs;
+  bool isInitialized = false;
+  Handle<MessageBus> instance;
+  const TimeSource* defaultRealtime = nullptr;
+  unsigned clearCount = 0;  // bumped by every clear, so a delivery in progress can stop
+  int delivering = 0;       // deliveries in progress (a handler may deliver)
+  std::vector<MessageHandler> retired;  // removed while delivering; let go when it ends
+  std::array<long long, kKinds> trafficByKind{};
+  std::unordered_map<MessageType, long long> otherTraffic;
+};
+
+inline MessageBus::Registry& MessageBus::registry() { return GameStatics::Of<Registry>(); }
+
+template <class T>
+  requires std::derived_from<T, IMessage>
+void MessageBus::Dispatch(const std::shared_ptr<T>& msg) {
+  if (!msg) return DispatchNothing();
+  Registry& r = registry();
+  if (!r.isInitialized) Initialize();
+  r.normalMSGs.Enqueue(msg);
+}
 
 }  // namespace fz

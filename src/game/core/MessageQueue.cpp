@@ -1,29 +1,35 @@
 #include "game/core/MessageQueue.h"
 
+#include <bit>
+
 namespace fz {
 
-void MessageQueue::Enqueue(std::shared_ptr<IMessage> msg) {
-  if (count_ == ring_.size()) {
-    std::vector<std::shared_ptr<IMessage>> grown(ring_.size() * 2);
-    for (size_t i = 0; i < count_; ++i) grown[i] = std::move(ring_[(head_ + i) % ring_.size()]);
-    ring_ = std::move(grown);
-    head_ = 0;
-  }
-  ring_[(head_ + count_) % ring_.size()] = std::move(msg);
-  ++count_;
+MessageQueue::MessageQueue(size_t capacity) : ring_(std::bit_ceil(capacity ? capacity : 1)) {
+  mask_ = ring_.size() - 1;
+}
+
+void MessageQueue::Grow() {
+  std::vector<Entry> grown(ring_.size() * 2);
+  for (size_t i = 0; i < entries_; ++i) grown[i] = std::move(ring_[(head_ + i) & mask_]);
+  for (Entry& e : ring_) LetGo(e.msg);  // kept from earlier deliveries
+  ring_ = std::move(grown);
+  mask_ = ring_.size() - 1;
+  head_ = 0;
 }
 
 std::shared_ptr<IMessage> MessageQueue::Dequeue() {
-  if (count_ == 0) return nullptr;
-  auto msg = std::move(ring_[head_]);
-  head_ = (head_ + 1) % ring_.size();
-  --count_;
+  if (entries_ == 0) return nullptr;
+  std::shared_ptr<IMessage> msg = ring_[head_].msg;
+  PopFront();
   return msg;
 }
 
 void MessageQueue::Clear() {
-  while (count_ > 0) Dequeue();
-  head_ = 0;
+  for (Entry& e : ring_) {
+    LetGo(e.msg);
+    e.count = 0;
+  }
+  head_ = entries_ = count_ = 0;
 }
 
 }  // namespace fz

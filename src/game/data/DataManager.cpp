@@ -32,6 +32,7 @@ struct State {
   DeviceClock fallbackClock;
   Random fallbackRandom;
   SteadyTimeSource fallbackStopwatch;
+  std::string madeDirectory;  // made once; made again only when a save finds it gone
 };
 
 State& S() { return GameStatics::Of<State>(); }
@@ -241,9 +242,16 @@ void DataManager::Save() {
   } else if (dir.empty()) {
     Log::Error("there is no directory to save the player data in");
   } else {
-    std::string bytes = SaveFile::Scramble(s.instance->ToJson(), PassPhrase());
-    Files::MakeDirectories(dir);
-    SaveFile(dir).Write(bytes, s.setup.saveStepHook);
+    std::string bytes = s.instance->ToJson();
+    SaveGameSimpleEncoder::EncryptDecryptInPlace(bytes, PassPhrase());
+    if (s.madeDirectory != dir) {
+      Files::MakeDirectories(dir);
+      s.madeDirectory = dir;
+    }
+    SaveFile file(dir);
+    // Removed while the game ran: made again, and the save tried once more.
+    if (!file.Write(bytes, s.setup.saveStepHook) && !Files::IsDirectory(dir) && Files::MakeDirectories(dir))
+      file.Write(bytes, s.setup.saveStepHook);
   }
   Log::Error("Save time = {}", Stopwatch().Seconds() - start);
 }

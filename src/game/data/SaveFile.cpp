@@ -1,5 +1,9 @@
 #include "game/data/SaveFile.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -19,18 +23,21 @@ std::string SaveFile::backupPath() const { return dir_ + DataManager::BACKUP_FIL
 
 std::string SaveFile::stagingPath() const { return backupPath() + ".tmp"; }
 
+// One link where it works: a save costs the file system as little as it can.
 bool SaveFile::StageBackup() const {
   std::error_code ec;
   std::string save = savePath();
   std::string staging = stagingPath();
-  fs::remove(staging, ec);  // left by a save that stopped halfway
-  ec.clear();
-  if (!fs::is_regular_file(save, ec)) return false;
-  fs::create_hard_link(save, staging, ec);
-  if (ec) {
-    ec.clear();
-    fs::copy_file(save, staging, fs::copy_options::overwrite_existing, ec);
+  int linked = ::link(save.c_str(), staging.c_str());
+  if (linked != 0 && errno == EEXIST) {
+    ::unlink(staging.c_str());  // left by a save that stopped halfway
+    linked = ::link(save.c_str(), staging.c_str());
   }
+  if (linked == 0) return true;
+  if (errno == ENOENT) return false;  // no save yet
+  if (!fs::is_regular_file(save, ec)) return false;
+  ec.clear();
+  fs::copy_file(save, staging, fs::copy_options::overwrite_existing, ec);
   if (ec) {
     Log::Warning("cannot keep {} as the backup: {}", save, ec.message());
     fs::remove(staging, ec);
@@ -40,12 +47,11 @@ bool SaveFile::StageBackup() const {
 }
 
 void SaveFile::CommitBackup() const {
-  std::error_code ec;
   std::string staging = stagingPath();
-  fs::rename(staging, backupPath(), ec);
-  if (ec) Log::Warning("cannot keep {} as the backup: {}", staging, ec.message());
+  if (::rename(staging.c_str(), backupPath().c_str()) != 0)
+    Log::Warning("cannot keep {} as the backup: {}", staging, std::strerror(errno));
   // Renaming onto another name of the same file does nothing and leaves the staged name.
-  fs::remove(staging, ec);
+  ::unlink(staging.c_str());
 }
 
 bool SaveFile::Write(const std::string& bytes, const StepHook& hook) const {
@@ -76,12 +82,11 @@ std::unique_ptr<DataManager> SaveFile::Read(const std::string& path, std::string
     if (error) *error = "cannot read the file: " + why;
     return nullptr;
   }
-  auto text = SaveGameSimpleEncoder::EncryptDecryptText(*bytes, passPhrase, &why);
-  if (!text) {
+  if (!SaveGameSimpleEncoder::EncryptDecryptInPlace(*bytes, passPhrase, &why)) {
     if (error) *error = why;
     return nullptr;
   }
-  return SaveSerializer::FromJson(*text, error);
+  return SaveSerializer::FromJson(*bytes, error);
 }
 
 }  // namespace fz

@@ -1,6 +1,7 @@
 #include "game/data/SaveGameSimpleEncoder.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fz {
 
@@ -12,8 +13,40 @@ std::u16string SaveGameSimpleEncoder::EncryptDecrypt(std::u16string_view data, s
 }
 
 bool SaveGameSimpleEncoder::IsAscii(std::string_view text) {
-  for (char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  // No early exit: the loop is then a plain OR over the bytes, which vectorizes.
+  unsigned char any = 0;
+  for (char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
+namespace {
+// text[i] ^= key[i mod key length] for ASCII text and key, over a block of the key repeated
+// a whole number of times, so the inner loop is a plain XOR of two arrays.
+void XorAscii(char* text, size_t size, std::string_view password) {
+  char block[1024 + 64];
+  size_t blockSize = 0;
+  while (blockSize + password.size() <= sizeof block && blockSize < 1024) {
+    std::memcpy(block + blockSize, password.data(), password.size());
+    blockSize += password.size();
+  }
+  auto* out = reinterpret_cast<unsigned char*>(text);
+  const auto* key = reinterpret_cast<const unsigned char*>(block);
+  for (size_t i = 0; i < size; i += blockSize) {
+    size_t m = std::min(blockSize, size - i);
+    unsigned char* __restrict o = out + i;
+    for (size_t j = 0; j < m; ++j) o[j] = static_cast<unsigned char>(o[j] ^ key[j]);
+  }
+}
+}  // namespace
+
+bool SaveGameSimpleEncoder::EncryptDecryptInPlace(std::string& utf8, std::string_view password, std::string* error) {
+  if (!password.empty() && IsAscii(utf8) && IsAscii(password)) {
+    XorAscii(utf8.data(), utf8.size(), password);
+    return true;
+  }
+  auto out = EncryptDecryptText(utf8, password, error);
+  if (!out) return false;
+  utf8 = std::move(*out);
   return true;
 }
 
@@ -25,15 +58,8 @@ std::optional<std::string> SaveGameSimpleEncoder::EncryptDecryptText(std::string
   };
   if (password.empty()) return fail("the pass phrase is empty");
   if (IsAscii(utf8) && IsAscii(password)) {
-    // The key repeated into a block a whole number of phrases long, so the inner loop is
-    // a plain XOR of two arrays.
-    std::string block;
-    while (block.size() < 1024) block += password;
     std::string out(utf8);
-    for (size_t i = 0; i < out.size(); i += block.size()) {
-      size_t m = std::min(block.size(), out.size() - i);
-      for (size_t j = 0; j < m; ++j) out[i + j] = static_cast<char>(out[i + j] ^ block[j]);
-    }
+    XorAscii(out.data(), out.size(), password);
     return out;
   }
   auto data16 = Utf8ToUtf16(utf8);

@@ -21,6 +21,10 @@ class SaveGameSimpleEncoder {
   static std::optional<std::string> EncryptDecryptText(std::string_view utf8, std::string_view password,
                                                        std::string* error = nullptr);
 
+  // The same, in place; false (text unchanged, reason in *error) where the copying form
+  // would fail.
+  static bool EncryptDecryptInPlace(std::string& utf8, std::string_view password, std::string* error = nullptr);
+
   static std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8);
   // None when the codes hold a lone surrogate.
   static std::optional<std::string> Utf16ToUtf8(std::u16string_view text);

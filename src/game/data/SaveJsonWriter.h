@@ -24,8 +24,14 @@ class SaveJsonWriter {
   void String(std::string_view s);
   void Null();
 
-  const std::string& text() const { return out_; }
-  std::string Take() { return std::move(out_); }
+  // Room for a text of this many bytes, so a whole save is written without growing.
+  void Reserve(size_t bytes);
+  std::string text() const { return out_.substr(0, used_); }
+  std::string Take() {
+    out_.resize(used_);
+    used_ = 0;
+    return std::move(out_);
+  }
 
   // Shortest round-trip text in invariant form: fixed notation while the decimal exponent
   // is above -5 and at most 14 ("0.0001", "123.5"), otherwise a mantissa, "E", a sign and
@@ -33,13 +39,28 @@ class SaveJsonWriter {
   // neither '.' nor 'E' ("1.0").
   static std::string FloatText(double v);
   static void AppendFloat(std::string& out, double v);
+  // Writes the float's text at out (room for kFloatRoom bytes); returns its end.
+  static constexpr size_t kFloatRoom = 32;
+  static char* WriteFloat(char* out, double v);
 
  private:
+  // Room for n more bytes at the end of the text: where they go.
+  char* Room(size_t n) {
+    if (used_ + n > out_.size()) Grow(n);
+    return out_.data() + used_;
+  }
+  void Grow(size_t n);
+  void Put(char c) { *Room(1) = c, ++used_; }
+  void Put(std::string_view s);
   void Open(char c);
   void Close(char c);
   void BeforeValue();
+  void AppendQuoted(std::string_view s);
 
+  // The text is written into a buffer longer than it, then cut to length by Take: whole
+  // values go in by pointer, not by string appends.
   std::string out_;
+  size_t used_ = 0;
   bool needComma_ = false;
 };
 

@@ -86,7 +86,10 @@ void ReadValue(const json& j, PersistentModelData& out);
 void WriteValue(SaveJsonWriter& w, int v) { w.Int(v); }
 void WriteValue(SaveJsonWriter& w, bool v) { w.Bool(v); }
 void WriteValue(SaveJsonWriter& w, float v) { w.Float(static_cast<double>(v)); }
-void WriteValue(SaveJsonWriter& w, const DateTime& v) { w.String(v.ToString()); }
+void WriteValue(SaveJsonWriter& w, const DateTime& v) {
+  char text[DateTime::kTextRoom];
+  w.String(std::string_view(text, static_cast<size_t>(v.Write(text) - text)));
+}
 void WriteValue(SaveJsonWriter& w, const Vec3& v);
 template <class E>
   requires std::is_enum_v<E>
@@ -411,6 +414,7 @@ void WriteValue(SaveJsonWriter& w, const PersistentModelData& v) { Impl::WriteOb
 
 std::string SaveSerializer::ToJson(const DataManager& data) {
   SaveJsonWriter w;
+  w.Reserve(64 << 10);  // a full player's save is about 44 KB
   Impl::WriteObject(w, data);
   return w.Take();
 }

@@ -321,5 +321,68 @@ TEST_F(BusTest, SubscriptionsHeldTogetherGoTogether) {
   EXPECT_TRUE(late.empty());
 }
 
+// Reposts of one object travel as one queue entry; each is still its own delivery.
+TEST_F(BusTest, RepostsOfOneObjectAreSeparateDeliveriesForLateSubscribersAndAmongOthers) {
+  MakeBus();
+  Recorder late{&log, "late"};
+  bool added = false;
+  MessageBus::Register(MessageType::Signal, MessageHandler::FromFunction([&](IMessage&) {
+    log.push_back("first");
+    if (!added) MessageBus::Register(MessageType::Signal, late.handler());
+    added = true;
+  }));
+  Recorder other{&log, "other"};
+  MessageBus::Register(MessageType::AnchorClaw, other.handler());
+  auto signal = Msg(MessageType::Signal);
+  auto anchor = Msg(MessageType::AnchorClaw);
+  for (auto* m : {&signal, &signal, &anchor, &signal}) MessageBus::Dispatch(*m);
+  EXPECT_EQ(MessageBus::queuedCount(), 4u);
+  Frame();
+  Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "first", "late/1", "other/11", "first", "late/1"}));
+  EXPECT_EQ(MessageBus::traffic().at(MessageType::Signal), 3);
+}
+
+// Regression: the queue is the only owner of a posted temporary, and the slot it sat in
+// is the first a new post takes once the queue runs empty.
+TEST_F(BusTest, AMessageOwnedOnlyByTheQueueOutlivesHandlersThatPostOverItsSlot) {
+  MakeBus();
+  std::vector<std::string> seen;
+  MessageBus::Register(MessageType::Announcement, MessageHandler::FromFunction([&](IMessage& m) {
+    auto& text = static_cast<DataMessage<std::string>&>(m);
+    if (text.PayloadData() == "first") MessageBus::Dispatch(Text("second"));
+    seen.push_back(text.PayloadData());
+  }));
+  MessageBus::Dispatch(Text("first"));
+  Frame();
+  Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+}
+
+// Reading the clock costs as much as dozens of cheap handlers, so a pass reads it less
+// often once messages prove cheap; slow ones keep a read before every message.
+TEST_F(BusTest, TheClockIsReadLessOftenOnlyWhileMessagesAreCheap) {
+  struct Case {
+    const char* what;
+    double cost;
+    int stride;
+  };
+  for (const Case& c : {Case{"instant", 0.0, 64}, Case{"a tenth of a millisecond", 1e-4, 2}, Case{"a millisecond", 1e-3, 1}}) {
+    SCOPED_TRACE(c.what);
+    GameStatics::ResetForTest();
+    MessageBus* bus = MakeBus(c.what);
+    ManualTimeSource* rt = &realtime;
+    double cost = c.cost;
+    MessageBus::Register(MessageType::Signal, MessageHandler::FromFunction([rt, cost](IMessage&) { rt->Advance(cost); }));
+    auto signal = Msg(MessageType::Signal);
+    for (int i = 0; i < 10; ++i) MessageBus::Dispatch(signal);
+    bus->DeliveryPass();
+    EXPECT_EQ(MessageBus::queuedCount(), 0u);
+    EXPECT_EQ(bus->budgetStride(), c.stride);
+    engine.Destroy(&bus->gameObject());
+    Frame();
+  }
+}
+
 }  // namespace
 }  // namespace fz
