@@ -22,8 +22,9 @@ add_custom_command(OUTPUT ${FZ_WEB_STAMP}
 add_custom_target(fz_web_assets ALL DEPENDS ${FZ_WEB_STAMP})
 
 set(FZ_WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
-# A phone gives a page far less than a desktop: the game must live within this.
-set(FUZZLET_WEB_MAX_MEMORY 256MB CACHE STRING "The most memory the page's game may take")
+# A phone gives a page far less than a desktop: the game must live within this. (The renderer
+# now keeps every atlas a screen draws from decoded for a while, which needs more than 256 MB.)
+set(FUZZLET_WEB_MAX_MEMORY 512MB CACHE STRING "The most memory the page's game may take")
 # JavaScript helpers that SDL (audio, timers) calls but no C code names
 # (a file: a "$" would not survive the build tool's and the shell's quoting).
 set(FZ_WEB_LINK

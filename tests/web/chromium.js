@@ -15,7 +15,7 @@ let page;
 
 function fail(why) { throw new Error(why); }
 // The state dump the scripted runs read, with which of the named objects are active.
-const watched = ['LoaderCover', 'BlockInteractionMask', 'PopupCatch', 'PopupRemove', 'btnGo'];
+const watched = ['LoaderCover', 'BlockInteractionMask', 'PopupCatch', 'PopupRemove', 'btnGo', 'btnGrab'];
 const state = () => page.evaluate(names => {
   if (!window.Module || !Module.fzState) return null;
   const s = Module.fzState();
@@ -38,7 +38,10 @@ const active = (s, name) => s.active.includes(name);
 
 // Taps an object where the player sees it: its reference point through the page's 9:16 fit.
 async function tap(name, optional) {
-  const p = await page.evaluate(n => Module.fzPoint(n), name);
+  // Where the tutorial's focus guide points at it, its hot spot takes the tap.
+  const g = (await state()).guide;
+  const p = (g && g.ready && g.active && g.target && g.target.endsWith(name)) ? {x: g.x, y: g.y}
+                                                                         : await page.evaluate(n => Module.fzPoint(n), name);
   if (!p && optional) return false;
   if (!p) fail(`there is no ${name} to tap`);
   const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return {x: r.left, y: r.top, w: r.width, h: r.height}; });
@@ -46,6 +49,19 @@ async function tap(name, optional) {
   const x = box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y = box.y + (box.h - 1920 * scale) / 2 + p.y * scale;
   await page.touchscreen.tap(x, y);
   return true;
+}
+// A finger drawn through reference points (1080 x 1920) with the touch screen.
+async function swipe(points) {
+  const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return {x: r.left, y: r.top, w: r.width, h: r.height}; });
+  const scale = Math.min(box.w / 1080, box.h / 1920);
+  const at = p => ({x: box.x + (box.w - 1080 * scale) / 2 + p[0] * scale, y: box.y + (box.h - 1920 * scale) / 2 + p[1] * scale});
+  const first = at(points[0]);
+  await page.touchscreen.touchStart(first.x, first.y);
+  for (const p of points.slice(1)) {
+    const q = at(p);
+    for (let i = 0; i < 10; ++i) { await page.touchscreen.touchMove(q.x, q.y); await new Promise(r => setTimeout(r, 30)); }
+  }
+  await page.touchscreen.touchEnd();
 }
 const shot = name => page.screenshot({path: path.join(shots, name)});
 async function stored() {
@@ -91,7 +107,12 @@ async function stored() {
     s = await until('the play screen', s => s.scene === 'PlayScreen' && !active(s, 'LoaderCover'), 30);
     await shot('3-play.png');
     for (let grab = 1; ; ++grab) {
-      await until('the claw', s => s.claw && s.claw.ready && !active(s, 'BlockInteractionMask') && s.prizesAtRest, 60);
+      // The tutorial's first lesson hides GRAB until the player has swiped the claw over the egg.
+      s = await until('the claw', s => s.claw && s.claw.ready && s.prizesAtRest, 60);
+      if (s.tutorial && s.tutorial.step === 'swipe' && (s.prizes || []).length) {
+        await swipe([[s.claw.screenX, 1000], [100, 1000], [s.prizes[0].screenX, 1000]]);
+      }
+      await until('the claw and GRAB', s => s.claw && s.claw.ready && s.prizesAtRest && active(s, 'btnGrab'), 60);
       await tap('btnGrab');
       s = await until('the grab to end', s => active(s, 'PopupCatch') || (s.claw && s.claw.grabs >= grab && s.claw.ready), 60);
       if (active(s, 'PopupCatch')) break;
