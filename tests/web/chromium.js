@@ -32,7 +32,8 @@ async function until(what, test, seconds) {
     if (s && test(s)) return s;
     await new Promise(r => setTimeout(r, 100));
   }
-  fail(`timed out after ${seconds} s waiting for ${what} (scene ${s && s.scene}, popups ${s && JSON.stringify(s.popups)})`);
+  fail(`timed out after ${seconds} s waiting for ${what} (scene ${s && s.scene}, popups ${s && JSON.stringify(s.popups)}, ` +
+       `tutorial ${s && JSON.stringify(s.tutorial)}, guide ${s && JSON.stringify(s.guide)}, claw ${s && JSON.stringify(s.claw)}, active ${s && JSON.stringify(s.active)})`);
 }
 const active = (s, name) => s.active.includes(name);
 
@@ -43,7 +44,7 @@ async function tap(name, optional) {
   const p = (g && g.ready && g.active && g.target && g.target.endsWith(name)) ? {x: g.x, y: g.y}
                                                                          : await page.evaluate(n => Module.fzPoint(n), name);
   if (!p && optional) return false;
-  if (!p) fail(`there is no ${name} to tap`);
+  if (!p) fail(`there is no ${name} to tap (guide ${JSON.stringify(g)}, active ${JSON.stringify((await state()).active)})`);
   const box = await page.evaluate(() => { const r = Module.canvas.getBoundingClientRect(); return {x: r.left, y: r.top, w: r.width, h: r.height}; });
   const scale = Math.min(box.w / 1080, box.h / 1920);
   const x = box.x + (box.w - 1080 * scale) / 2 + p.x * scale, y = box.y + (box.h - 1920 * scale) / 2 + p.y * scale;
@@ -106,19 +107,26 @@ async function stored() {
     await tap('btnGo');
     s = await until('the play screen', s => s.scene === 'PlayScreen' && !active(s, 'LoaderCover'), 30);
     await shot('3-play.png');
+    // Where the tutorial's focus guide points at an object, only its hot spot takes a tap: wait
+    // until the guide has settled there.
+    const guided = (s, name) => s.guide && s.guide.ready && s.guide.active && s.guide.target.endsWith(name);
     for (let grab = 1; ; ++grab) {
-      // The tutorial's first lesson hides GRAB until the player has swiped the claw over the egg.
-      s = await until('the claw', s => s.claw && s.claw.ready && s.prizesAtRest, 60);
-      if (s.tutorial && s.tutorial.step === 'swipe' && (s.prizes || []).length) {
-        await swipe([[s.claw.screenX, 1000], [100, 1000], [s.prizes[0].screenX, 1000]]);
+      // The tutorial's first lesson hides GRAB until the player has swiped the claw; the egg it
+      // drops in comes a moment after the play screen.
+      s = await until('the claw over an egg at rest', s => s.claw && s.claw.ready && s.prizesAtRest && (s.prizes || []).length &&
+                      ((s.tutorial && s.tutorial.step === 'swipe') || active(s, 'btnGrab')), 60);
+      if (s.tutorial && s.tutorial.step === 'swipe') {
+        await swipe([[s.claw.screenX, 1000], [s.prizes[0].screenX, 1000]]);
+        await until('the focus guide on GRAB', s => guided(s, 'btnGrab'), 20);
       }
-      await until('the claw and GRAB', s => s.claw && s.claw.ready && s.prizesAtRest && active(s, 'btnGrab'), 60);
+      await until('the claw and GRAB', s => s.claw && s.claw.ready && s.prizesAtRest && active(s, 'btnGrab') &&
+                  (!(s.guide && s.guide.active) || guided(s, 'btnGrab')), 60);
       await tap('btnGrab');
       s = await until('the grab to end', s => active(s, 'PopupCatch') || (s.claw && s.claw.grabs >= grab && s.claw.ready), 60);
       if (active(s, 'PopupCatch')) break;
       if (grab === 10) fail('ten grabs and no egg');
     }
-    await until('the catch popup', s => !active(s, 'BlockInteractionMask'), 20);
+    await until('the catch popup', s => (s.guide && s.guide.active) ? guided(s, 'btnCatch') : !active(s, 'BlockInteractionMask'), 20);
     await shot('4-catch.png');
     await tap('btnCatch');
     s = await until('the creature in its slot', s => !active(s, 'PopupCatch') && s.claw.ready &&
