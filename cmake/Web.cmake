@@ -22,9 +22,9 @@ add_custom_command(OUTPUT ${FZ_WEB_STAMP}
 add_custom_target(fz_web_assets ALL DEPENDS ${FZ_WEB_STAMP})
 
 set(FZ_WEB_DIR ${PROJECT_SOURCE_DIR}/src/platform/web)
-# A phone gives a page far less than a desktop: the game must live within this. (The renderer
-# now keeps every atlas a screen draws from decoded for a while, which needs more than 256 MB.)
-set(FUZZLET_WEB_MAX_MEMORY 512MB CACHE STRING "The most memory the page's game may take")
+# A phone gives a page far less than a desktop: the game must live within this (the page's
+# renderer lets each atlas go as soon as a frame's new sprites are cut from it).
+set(FZ_WEB_MAX_MEMORY 256MB)
 # JavaScript helpers that SDL (audio, timers) calls but no C code names
 # (a file: a "$" would not survive the build tool's and the shell's quoting).
 set(FZ_WEB_LINK
@@ -46,7 +46,7 @@ set_target_properties(fuzzlet_web PROPERTIES OUTPUT_NAME index SUFFIX .html
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/web)
 target_link_libraries(fuzzlet_web PRIVATE fz_app fz_warnings)
 target_link_options(fuzzlet_web PRIVATE ${FZ_WEB_LINK}
-  "SHELL:-s ENVIRONMENT=web" "SHELL:-s MAXIMUM_MEMORY=${FUZZLET_WEB_MAX_MEMORY}"
+  "SHELL:-s ENVIRONMENT=web" "SHELL:-s MAXIMUM_MEMORY=${FZ_WEB_MAX_MEMORY}"
   "SHELL:-s MINIFY_HTML=0" "SHELL:--shell-file ${FZ_WEB_DIR}/shell.html"
   "SHELL:--pre-js ${FZ_WEB_DIR}/fuzzlet-web.js" "SHELL:-l idbfs.js"
   "SHELL:--preload-file ${FZ_WEB_ASSETS}@/assets"

@@ -80,6 +80,7 @@ SDL_Surface* SdlRenderBackend::AtlasSurface(int index) {
   a.idleFrames = 0;
   if (a.surface || a.failed) return a.surface;
   SDL_Surface* loaded = IMG_Load(paths[static_cast<size_t>(index)].c_str());
+  ++decodes_;
   if (loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
     a.surface = loaded;  // an atlas is 64 MiB of pixels: no second copy when it is already RGBA
   } else if (loaded) {
@@ -135,6 +136,40 @@ SDL_Texture* SdlRenderBackend::EffectTexture(const SpriteDef& s, const ImageEffe
   return t;
 }
 
+SDL_Texture* SdlRenderBackend::ItemTexture(const DrawItem& it) {
+  return it.effect.IsIdentity() ? SpriteTexture(*it.sprite) : EffectTexture(*it.sprite, it.effect);
+}
+
+bool SdlRenderBackend::HasItemTexture(const DrawItem& it) const {
+  if (generation_ != sprites_.generation()) return false;
+  if (it.effect.IsIdentity()) return sprites_textures_.count(it.sprite) != 0;
+  ImageEffect q = it.effect.Quantized();
+  return effects_.count(std::make_tuple(it.sprite->name, q.grey, q.hueShift, q.saturation, q.brightness)) != 0;
+}
+
+// The frame's sprites without a texture, cut atlas by atlas so that each atlas is decoded
+// once and let go right after (sprites of different atlases interleave in drawing order).
+void SdlRenderBackend::CutByAtlas(const DrawList& list) {
+  uncut_.clear();
+  for (const DrawItem& it : list.items())
+    if (it.kind == DrawItem::Kind::Sprite && it.sprite && !HasItemTexture(it)) uncut_.push_back(&it);
+  std::stable_sort(uncut_.begin(), uncut_.end(),
+                   [](const DrawItem* a, const DrawItem* b) { return a->sprite->atlas < b->sprite->atlas; });
+  for (size_t i = 0; i < uncut_.size(); ++i) {
+    if (i > 0 && uncut_[i]->sprite->atlas != uncut_[i - 1]->sprite->atlas) ReleaseAtlases();
+    ItemTexture(*uncut_[i]);
+  }
+  ReleaseAtlases();
+}
+
+void SdlRenderBackend::ReleaseAtlases() {
+  for (Atlas& a : atlases_)
+    if (a.surface) {
+      SDL_FreeSurface(a.surface);
+      a.surface = nullptr;
+    }
+}
+
 void SdlRenderBackend::DrawQuad(SDL_Texture* tex, const Rect& src, const Rect& local, const Affine2& m, bool flipX,
                                 bool flipY, float r, float g, float b, float a, bool keepSize) {
   Vec2 p0 = m.Apply({local.x, local.y});
@@ -173,7 +208,7 @@ void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, con
     case DrawItem::Kind::Sprite: {
       if (!it.sprite) break;
       Rect src = it.src;
-      SDL_Texture* tex = it.effect.IsIdentity() ? SpriteTexture(*it.sprite) : EffectTexture(*it.sprite, it.effect);
+      SDL_Texture* tex = ItemTexture(it);
       src.x -= static_cast<float>(it.sprite->x);
       src.y -= static_cast<float>(it.sprite->y);
       if (tex) DrawQuad(tex, src, it.local, m, it.flipX, it.flipY, c.r, c.g, c.b, c.a);
@@ -235,6 +270,7 @@ SDL_Texture* SdlRenderBackend::Sky(int w, int h, const Rect& v, SDL_Color top, S
 }
 
 void SdlRenderBackend::Render(const DrawList& list) {
+  if (keeping_ == AtlasKeeping::UntilCut) CutByAtlas(list);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   Letterbox lb = Letterbox::Fit(ow, oh);

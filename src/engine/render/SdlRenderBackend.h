@@ -4,7 +4,9 @@
 // output. Each sprite drawn becomes a texture of its own, cut from its atlas on first use;
 // an atlas is decoded when a sprite of it is first needed and let go once it has cut
 // nothing for kAtlasIdleFrames, so memory holds what the screens show, not six 4096-pixel
-// pages twice over. Effect variants and texts are kept as textures too.
+// pages twice over. Effect variants and texts are kept as textures too. In a browser the
+// decoded pixels are the heap's largest part: there a frame cuts its new sprites atlas by
+// atlas and lets each atlas go as soon as its sprites are uploaded (AtlasKeeping::UntilCut).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -40,7 +42,11 @@ class SdlRenderBackend : public RenderBackend {
   void Render(const DrawList& list) override;
   // Frames an atlas stays decoded after it last cut a sprite.
   static constexpr int kAtlasIdleFrames = 120;
+  enum class AtlasKeeping { Idle, UntilCut };
+  void SetAtlasKeeping(AtlasKeeping keeping) { keeping_ = keeping; }
   int decodedAtlases() const;
+  // Times an atlas was decoded since the backend was made.
+  int atlasDecodes() const { return decodes_; }
 
  private:
   struct Atlas {
@@ -52,6 +58,10 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Surface* AtlasSurface(int index);
   SDL_Texture* SpriteTexture(const SpriteDef& sprite);
   SDL_Texture* EffectTexture(const SpriteDef& sprite, const ImageEffect& effect);
+  SDL_Texture* ItemTexture(const DrawItem& item);
+  bool HasItemTexture(const DrawItem& item) const;
+  void CutByAtlas(const DrawList& list);
+  void ReleaseAtlases();
   void DropTextures();
   void DrawQuad(SDL_Texture* tex, const Rect& src, const Rect& local, const Affine2& map, bool flipX, bool flipY,
                 float r, float g, float b, float a, bool keepSize = false);
@@ -72,6 +82,13 @@ class SdlRenderBackend : public RenderBackend {
     uint32_t top = 0, bottom = 0;  // RGBA packed
   } sky_;
   int generation_ = -1;
+#ifdef __EMSCRIPTEN__
+  AtlasKeeping keeping_ = AtlasKeeping::UntilCut;
+#else
+  AtlasKeeping keeping_ = AtlasKeeping::Idle;
+#endif
+  int decodes_ = 0;
+  std::vector<const DrawItem*> uncut_;  // kept for its room
 };
 
 }  // namespace fz
