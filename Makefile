@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play test setup release asan debug bench clean install web web-build test-web
+.PHONY: play test setup release asan debug bench soak clean install web web-build test-web
 
 setup:
 	@bash scripts/setup.sh
@@ -61,6 +61,11 @@ test-web: web-build
 
 bench: release
 	@for b in build/release/bench/*_bench; do "$$b"; done
+
+# The player bot for an hour of game time on the sanitizer build (scripts/soak.sh says what
+# fails it). Not part of `make test`: it takes minutes of wall time.
+soak: asan
+	@bash scripts/soak.sh
 
 clean:
 	rm -rf build

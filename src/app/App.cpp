@@ -2,16 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "app/AppHost.h"
+#include "app/AppSession.h"
 #include "app/GameStateKeys.h"
 #include "app/ManPage.h"
 #include "app/UiDemoScene.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/SessionRecorder.h"
+#include "app/SessionRecording.h"
+#include "app/StateHash.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -21,6 +28,7 @@
 #include "engine/core/ManualTimeSource.h"
 #include "engine/core/SteadyTimeSource.h"
 #include "engine/io/Files.h"
+#include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
@@ -32,6 +40,7 @@
 #include "game/services/DemoAdCardController.h"
 #include "game/ui/PanelDemoScene.h"
 #include "game/ui/PopupDemoScene.h"
+#include "platform/DateTime.h"
 #include "platform/FrameLoop.h"
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
@@ -43,7 +52,6 @@
 namespace fz {
 
 namespace {
-constexpr double kHeadlessFrame = 1.0 / 60.0;
 // This run's log and the four before it, each at most 1 MiB.
 constexpr int kLogFilesKept = 5;
 constexpr long kLogFileBytes = 1 << 20;
@@ -61,11 +69,15 @@ bool WriteState(const std::string& file, const nlohmann::json& state) {
 
 // Everything one run holds once its window (if any) is open, in the order it is made.
 struct Session {
-  Session(Options options, const Paths& p, std::unique_ptr<SdlWindow> w)
+  Session(Options options, const Paths& p, std::unique_ptr<SdlWindow> w, std::optional<SessionRecording> r)
       : o(std::move(options)),
         paths(p),
         window(std::move(w)),
-        engine(window ? static_cast<TimeSource&>(steady) : manual, o.seed),
+        replay(std::move(r)),
+        // Frames of exactly 1/60 s wherever a run must repeat: headless, and a recorded or bot
+        // run in a window (paced to 60 a second of real time).
+        fixedFrames(!window || o.record || o.bot),
+        engine(fixedFrames ? static_cast<TimeSource&>(manual) : steady, o.seed),
         // In a window the desktop's own services; headless the quiet stand-ins, whose clock
         // moves only when a script says so, over the settings file (so a second run remembers).
         platform(window ? PlatformServices::InstallDesktop(engine, paths) : PlatformServices::InstallHeadless(engine, paths)),
@@ -73,10 +85,13 @@ struct Session {
         renderer(engine.Service<Renderer>()),
         events(kPauseSource) {}
 
-  // Installs sound, art, ads and the game and loads the first scene; an exit code on failure.
+  // Sets up a recording or a replay, installs sound, art, ads and the game and loads the first
+  // scene; an exit code on failure.
   int Start();
+  // A run that must repeat: the bot, a replay, or fixed frames until the end.
+  void RunFixed();
   void RunScript(const std::vector<ScriptLine>& script, const std::string& scriptDir);
-  // One frame; false once the run is over.
+  // One frame in the window; false once the run is over.
   bool Frame();
   // Screenshot, dump, the last saves; the exit code.
   int Finish();
@@ -84,6 +99,8 @@ struct Session {
   Options o;
   Paths paths;
   std::unique_ptr<SdlWindow> window;
+  std::optional<SessionRecording> replay;
+  bool fixedFrames;
   ManualTimeSource manual;
   SteadyTimeSource steady;
   Engine engine;
@@ -91,11 +108,53 @@ struct Session {
   AppHost host;
   Renderer& renderer;
   SdlEventPump events;
+  std::unique_ptr<SessionRecorder> recorder;
+  std::chrono::steady_clock::time_point due;
   long long frame = 0;
   int code = 0;
 };
 
 int Session::Start() {
+  // A window run that must repeat keeps the desktop's services but a clock that moves with
+  // its frames.
+  if (window && fixedFrames) platform.PinClock();
+  host.FollowFrames(replay ? replay->start().clockFollowsFrames : (window && fixedFrames) || o.bot);
+  std::string first = o.scene.value_or(Game::kFirstScene);
+  if (replay) {
+    std::string why;
+    platform.manualClock()->Set(*DateTime::Parse(replay->start().clock));
+    platform.settings().Assign(replay->start().settings, "the recording's settings");
+    if (!AppSession::PutFiles(replay->start(), paths.dataDir, &why)) {
+      Log::Print(stderr, fmt::format("fuzzlet: cannot replay {}: {}\n", *o.replay, why));
+      return 1;
+    }
+  }
+  if (o.record) {
+    SessionStart start{SessionRecording::kFormat, FUZZLET_VERSION, o.seed, first, o.ads,
+                       platform.clock().Now().ToString(), (window && fixedFrames) || o.bot,
+                       platform.settings().ToJson(), AppSession::DataFiles(paths.dataDir)};
+    std::string why;
+    recorder = SessionRecorder::Open(*o.record, start, &why);
+    if (!recorder) {
+      Log::Print(stderr, fmt::format("fuzzlet: {}\n", why));
+      return 1;
+    }
+    host.recorder = recorder.get();
+    engine.Service<Input>().SetListener([this](const InputEvent& e) { recorder->Input(host.frame(), e); });
+    events.onPause = [this](bool paused) { recorder->Pause(host.frame(), paused); };
+  }
+  // Fixed frames in the window keep to 60 a second of real time, whatever the screen's
+  // refresh; a frame that comes late is not made up for.
+  due = std::chrono::steady_clock::now();
+  if (window)
+    host.beforeStep = [this] {
+      constexpr auto kFrame = std::chrono::microseconds(16667);
+      auto now = std::chrono::steady_clock::now();
+      due = std::max(due + kFrame, now - kFrame);
+      if (due > now) std::this_thread::sleep_until(due);
+      events.Poll(engine, *window);
+    };
+
   // Sound and animation data: the sound device in a window; headless, silence that keeps a
   // list of what was played for the state dump.
   {
@@ -129,11 +188,10 @@ int Session::Start() {
     PopupDemoScene::Register(engine);
   }
 
-  Game::Install(engine, paths, window ? nullptr : &manual);
+  Game::Install(engine, paths, fixedFrames ? &manual : nullptr);
   SoundMuteKey::Install(engine, platform.settings());
   GameStateKeys::Add(host, engine, paths.assetDir);
   host.dataDir = paths.dataDir;
-  std::string first = o.scene.value_or(Game::kFirstScene);
   if (!engine.scenes().Has(first)) {
     Log::Print(stderr, fmt::format("fuzzlet: there is no scene '{}'\n", first));
     return 2;
@@ -156,21 +214,46 @@ void Session::RunScript(const std::vector<ScriptLine>& script, const std::string
   if (code != 0) Log::Print(stderr, fmt::format("fuzzlet: {}\n", message));
 }
 
+void Session::RunFixed() {
+  if (o.bot) {
+    code = AppSession::RunBot(host, o.botMinutes, o.botLog);
+  } else if (replay) {
+    std::string why;
+    if (!AppSession::Replay(*replay, host, &why)) {
+      Log::Print(stderr, fmt::format("fuzzlet: {}: {}\n", *o.replay, why));
+      code = 1;
+    }
+  } else {
+    while (!engine.quitRequested() && !(o.frames && host.frame() >= *o.frames)) host.StepFrame();
+  }
+}
+
 bool Session::Frame() {
   if (engine.quitRequested()) return false;
   if (o.frames && frame >= *o.frames) return false;
-  if (window) {
-    events.Poll(engine, *window);
-    if (engine.quitRequested()) return false;
-    engine.Tick();  // the renderer draws and presents in the frame's render phase
-  } else {
-    engine.Step(kHeadlessFrame);
-  }
+  events.Poll(engine, *window);
+  if (engine.quitRequested()) return false;
+  engine.Tick();  // the renderer draws and presents in the frame's render phase
   ++frame;
   return true;
 }
 
 int Session::Finish() {
+  // The final state of a recorded or replayed session, before anything after the run.
+  if (recorder || replay) {
+    std::string hash = StateHash::Of(host.StateOf(StateHash::Keys()));
+    if (recorder) {
+      engine.Service<Input>().SetListener(nullptr);
+      events.onPause = nullptr;
+      host.recorder = nullptr;
+      if (!recorder->End(host.frame(), hash)) {
+        Log::Print(stderr, fmt::format("fuzzlet: the recording {} could not be written whole\n", *o.record));
+        code = code ? code : 1;
+      }
+      Log::Print(stdout, fmt::format("recorded {} frames to {}; final state hash {}\n", host.frame(), *o.record, hash));
+    }
+    if (replay) code = AppSession::ReportReplay(*replay, *o.replay, host.frame(), hash, code);
+  }
   if (o.screenshot) {
     std::string why;
     if (renderer.Screenshot(*o.screenshot, &why)) {
@@ -213,6 +296,28 @@ int App::Run(const Options& given) {
   if (o.script && !o.headless) {
     Log::Print(stderr, "fuzzlet: --script runs headless: add --headless\n");
     return 2;
+  }
+  // A replay starts as its recording did, headless, in a directory of its own.
+  std::optional<SessionRecording> replay;
+  std::unique_ptr<AppSession::TempDir> replayDir;
+  if (o.replay) {
+    auto text = Files::Read(*o.replay);
+    std::string why = "it cannot be read";
+    if (text) replay = SessionRecording::Parse(*text, FUZZLET_VERSION, &why);
+    if (!replay) {
+      Log::Print(stderr, fmt::format("fuzzlet: cannot replay {}: {}\n", *o.replay, why));
+      return 2;
+    }
+    replayDir = std::make_unique<AppSession::TempDir>();
+    if (replayDir->path().empty()) {
+      Log::Print(stderr, "fuzzlet: there is no temporary directory to replay in\n");
+      return 1;
+    }
+    o.headless = true;
+    o.seed = replay->start().seed;
+    o.scene = replay->start().scene;
+    o.ads = replay->start().ads;
+    o.dataDir = replayDir->path();
   }
   Paths paths = Paths::Resolve(o.dataDir);
   std::vector<ScriptLine> script;
@@ -273,16 +378,15 @@ int App::Run(const Options& given) {
   }
 
   // On the heap: a page's frame loop outlives this call's stack.
-  auto session = std::make_unique<Session>(std::move(o), paths, std::move(window));
+  auto session = std::make_unique<Session>(std::move(o), paths, std::move(window), std::move(replay));
   Session& run = *session;
   if (int code = run.Start(); code != 0) return code;
   if (run.o.script) {
     run.RunScript(script, scriptDir);
     return run.Finish();
   }
-  if (!run.window) {
-    while (run.Frame()) {
-    }
+  if (run.fixedFrames) {
+    run.RunFixed();
     return run.Finish();
   }
   FrameLoopCalls calls;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/DataDirFiles.h"
+#include "app/SessionRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -34,14 +35,26 @@ AppHost::AppHost(Engine& engine, std::vector<ManualClock*> clocks) : engine_(eng
 
 AppHost::~AppHost() { Log::RemoveListener(logListener_); }
 
-void AppHost::StepFrame() { engine_.Step(1.0 / 60.0); }
+void AppHost::StepFrame() {
+  if (beforeStep) beforeStep();
+  engine_.Step(1.0 / 60.0);
+  ++frames_;
+  if (followFrames_ && ++framesIntoSecond_ == 60) {
+    framesIntoSecond_ = 0;
+    for (ManualClock* c : clocks_) c->Advance(1);
+  }
+}
 Input& AppHost::input() { return engine_.Service<Input>(); }
 
 void AppHost::AdvanceClocks(double seconds) {
+  if (recorder) recorder->Clock(frames_, seconds);
   for (ManualClock* c : clocks_) c->Advance(seconds);
 }
 
-void AppHost::Pause(bool paused) { engine_.ApplicationPause(paused); }
+void AppHost::Pause(bool paused) {
+  if (recorder) recorder->Pause(frames_, paused);
+  engine_.ApplicationPause(paused);
+}
 
 void AppHost::MarkDumped() {
   log_.clear();
@@ -49,7 +62,9 @@ void AppHost::MarkDumped() {
 }
 
 bool AppHost::SetValue(const std::string& path, const nlohmann::json& value, std::string* error) {
-  return dump_.Set(path, value, error);
+  if (!dump_.Set(path, value, error)) return false;
+  if (recorder) recorder->Set(frames_, "set", path, value);
+  return true;
 }
 
 bool AppHost::Screenshot(const std::string& file, std::string* error) {
@@ -91,10 +106,13 @@ bool AppHost::RemoveFile(const std::string& name, std::string* error) {
 
 bool AppHost::SetCatalog(const std::string& path, const nlohmann::json& value, std::string* error) {
   if (!setCatalog) return Refuse("catalog", error);
-  return setCatalog(path, value, error);
+  if (!setCatalog(path, value, error)) return false;
+  if (recorder) recorder->Set(frames_, "catalog", path, value);
+  return true;
 }
 
 bool AppHost::RandomNext(double fraction, std::string*) {
+  if (recorder) recorder->RandomNext(frames_, fraction);
   engine_.random().ForceNext(fraction);
   return true;
 }

@@ -17,6 +17,7 @@ namespace fz {
 class Engine;
 class GameObject;
 class ManualClock;
+class SessionRecorder;
 
 class AppHost : public ScriptHost {
  public:
@@ -32,6 +33,15 @@ class AppHost : public ScriptHost {
   std::function<bool(const std::string& path, const nlohmann::json& value, std::string* error)> setCatalog;
   // Where write-file and remove-file may act.
   std::string dataDir;
+  // Runs at the start of every frame (the window's events).
+  std::function<void()> beforeStep;
+  // Hears what the run does from outside the input (clock, pause, set, catalog, random
+  // draws), each with its frame; null when nothing records.
+  SessionRecorder* recorder = nullptr;
+  // The game clocks move on with the frames, a second every 60, as a device's clock does.
+  void FollowFrames(bool on) { followFrames_ = on; }
+  // Frames run so far, paused ones too: the frame number recorded events carry.
+  long long frame() const { return frames_; }
 
   // Writes the save write-save asked for, if any; the run calls it after the game's last save.
   bool FlushPendingSave(std::string* error);
@@ -41,6 +51,7 @@ class AppHost : public ScriptHost {
   void AdvanceClocks(double seconds) override;
   void Pause(bool paused) override;
   nlohmann::json State() override { return dump_.Build(); }
+  nlohmann::json StateOf(const std::vector<std::string>& keys) override { return dump_.Build(keys); }
   void MarkDumped() override;
   bool SetValue(const std::string& path, const nlohmann::json& value, std::string* error) override;
   bool Screenshot(const std::string& file, std::string* error) override;
@@ -66,6 +77,9 @@ class AppHost : public ScriptHost {
   int logListener_;
   int logLevel_ = 2;  // warnings and errors unless a script asks for more
   std::optional<std::string> pendingSave_;
+  long long frames_ = 0;
+  bool followFrames_ = false;
+  int framesIntoSecond_ = 0;
 };
 
 }  // namespace fz

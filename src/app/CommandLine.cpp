@@ -24,6 +24,11 @@ std::string CommandLine::Usage() {
   --script FILE         drive a headless run with the commands in FILE
   --dump-on-exit FILE   write the state as JSON to FILE when the run ends
   --ads MODE            video ads: demo (default), off or instant
+  --bot                 the player bot plays (headless, or in the window to watch it)
+  --bot-minutes N       with --bot: how many minutes of game time (default 10)
+  --bot-log FILE        with --bot: its timeline, one JSON line per game minute
+  --record FILE         record the session (seed, start, every input with its frame)
+  --replay FILE         play a recorded session back headless and print its state's hash
   --verbose             log debug lines too
   --quiet               log only warnings and errors
   --help                print this and exit
@@ -113,6 +118,8 @@ State keys, each with an example:
   tutorial       expect tutorial.step == "swipe"
   guide          until guide.ready == true 5
   menu           expect menu.walkers[1].returning == false
+  creatures      expect creatures[0].level == creatures[0].maxLevel
+  backKeys       expect backKeys == 0
 )";
 }
 
@@ -172,11 +179,31 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
       if (!value(&v) || (v != "demo" && v != "off" && v != "instant")) return fail("--ads needs demo, off or instant");
       o.ads = v;
       o.adsGiven = true;
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--bot-minutes") {
+      if (!value(&v) || !ParseNumber(v, &o.botMinutes) || !(o.botMinutes > 0) || o.botMinutes > 100000)
+        return fail("--bot-minutes needs a number of minutes above 0");
+      o.botMinutesGiven = true;
+    } else if (a == "--bot-log") {
+      if (!value(&v)) return fail("--bot-log needs a file name");
+      o.botLog = v;
+    } else if (a == "--record") {
+      if (!value(&v)) return fail("--record needs a file name");
+      o.record = v;
+    } else if (a == "--replay") {
+      if (!value(&v)) return fail("--replay needs a file name");
+      o.replay = v;
     } else {
       return fail("unknown option '" + a + "'");
     }
   }
   if (o.verbose && o.quiet) return fail("--verbose and --quiet contradict each other");
+  if ((o.botMinutesGiven || o.botLog) && !o.bot) return fail("--bot-minutes and --bot-log go with --bot");
+  if (o.bot && o.script) return fail("--bot and --script both drive the game: choose one");
+  if (o.replay && (o.bot || o.script || o.record))
+    return fail("--replay plays its own recorded input: it takes no --bot, --script or --record");
+  if (o.replay && o.dataDir) return fail("--replay keeps its files in a temporary directory: it takes no --data-dir");
   return o;
 }
 

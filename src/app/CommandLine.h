@@ -28,6 +28,12 @@ struct Options {
   std::optional<std::string> dumpOnExit;
   std::string ads = "demo";
   bool adsGiven = false;
+  bool bot = false;            // the player bot plays
+  double botMinutes = 10;      // of game time
+  bool botMinutesGiven = false;
+  std::optional<std::string> botLog;   // its timeline, a JSON line per game minute
+  std::optional<std::string> record;   // the session: start, every input with its frame
+  std::optional<std::string> replay;   // plays a recorded session back headless
 };
 
 class CommandLine {

@@ -5,6 +5,7 @@
 
 #include "app/AppHost.h"
 #include "app/JsonPath.h"
+#include "app/StateCreatures.h"
 #include "app/StateObjects.h"
 #include "app/StatePopups.h"
 #include "engine/anim/Animator.h"
@@ -23,6 +24,7 @@
 #include "game/services/ServicesState.h"
 #include "game/tutorial/TutorialState.h"
 #include "game/core/MessageBus.h"
+#include "game/core/PressBackKeyController.h"
 #include "game/core/SceneLoader.h"
 #include "game/ui/PanelNavigationController.h"
 #include "game/ui/PopupDemoScene.h"
@@ -221,6 +223,13 @@ void GameStateKeys::Add(AppHost& host, Engine& engine, const std::string& assetD
   dump.Add("tutorial", [] { return TutorialState::Tutorial(); });
   dump.Add("guide", [&engine] { return TutorialState::Guide(engine); });
   dump.Add("menu", [] { return MenuState::Describe(); });
+  dump.Add("creatures", [] { return StateCreatures::Describe(); });
+  // How many screens and popups hold the back key now: it changes whenever one opens or
+  // closes, and costs nothing to read.
+  dump.Add("backKeys", [] {
+    PressBackKeyController* keys = PressBackKeyController::instance();
+    return keys ? keys->onKeyBackClicked.size() : size_t{0};
+  });
 }
 
 }  // namespace fz

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -19,6 +20,11 @@ class ScriptHost {
   virtual void AdvanceClocks(double seconds) = 0;  // tamper-resistant and device clocks
   virtual void Pause(bool paused) = 0;
   virtual nlohmann::json State() = 0;
+  // Only these keys of the state; a host that cannot pick builds it whole.
+  virtual nlohmann::json StateOf(const std::vector<std::string>& keys) {
+    (void)keys;
+    return State();
+  }
   virtual void MarkDumped() = 0;  // sounds and log lines start again from here
   virtual bool SetValue(const std::string& path, const nlohmann::json& value, std::string* error) = 0;
   virtual bool Screenshot(const std::string& file, std::string* error) = 0;

@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include <algorithm>
+
 namespace fz {
 
 void StateDump::Add(std::string key, Getter get, Setter set) {
@@ -15,6 +17,13 @@ void StateDump::Add(std::string key, Getter get, Setter set) {
 nlohmann::json StateDump::Build() const {
   nlohmann::json j = nlohmann::json::object();
   for (auto& e : entries_) j[e.key] = e.get ? e.get() : nlohmann::json();
+  return j;
+}
+
+nlohmann::json StateDump::Build(const std::vector<std::string>& keys) const {
+  nlohmann::json j = nlohmann::json::object();
+  for (auto& e : entries_)
+    if (std::find(keys.begin(), keys.end(), e.key) != keys.end()) j[e.key] = e.get ? e.get() : nlohmann::json();
   return j;
 }
 

@@ -17,6 +17,8 @@ class StateDump {
 
   void Add(std::string key, Getter get, Setter set = nullptr);
   nlohmann::json Build() const;
+  // Only the keys named (the others cost nothing): what a bot reads many times a second.
+  nlohmann::json Build(const std::vector<std::string>& keys) const;
   bool Set(const std::string& path, const nlohmann::json& value, std::string* error) const;
 
  private:

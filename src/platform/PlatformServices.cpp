@@ -107,6 +107,12 @@ PlatformServices::~PlatformServices() {
   if (flushAtExit_ && !settings_->Flush()) Log::Warning("stored settings could not be written at exit");
 }
 
+ManualClock& PlatformServices::PinClock() {
+  if (!manual_) manual_ = std::make_unique<ManualClock>(clock_->Now());
+  clock_ = deviceClock_ = manual_.get();
+  return *manual_;
+}
+
 MainThreadQueue& PlatformServices::mainThread() { return engine_.Service<MainThreadQueue>(); }
 
 }  // namespace fz

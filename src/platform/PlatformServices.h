@@ -60,7 +60,13 @@ class PlatformServices : public EngineService {
   AnalyticsService& analytics() { return *analytics_; }
   bool desktop() const { return desktop_ != nullptr; }
 
-  // The stand-ins, for tests to steer and read (null on the desktop).
+  // From now on the timers and the device read one clock that moves only when told, starting
+  // where the timers' clock stands: a session in a window that must replay headless, where
+  // no clock moves by itself. Headless it is the stand-in's own clock. Call before the game
+  // is installed, which keeps the clocks it is given.
+  ManualClock& PinClock();
+
+  // The stand-ins, for tests to steer and read (null on the desktop until PinClock).
   ManualClock* manualClock() { return manual_.get(); }
   RecordingNotifications* recordedNotifications() { return recordedNotifications_.get(); }
   RecordingLinkOpener* recordedLinks() { return recordedLinks_.get(); }

@@ -94,7 +94,7 @@ std::vector<std::string> ContractNames() {
       "ui/button_secondary_pressed", "ui/button_disabled", "ui/button_close", "ui/button_close_pressed",
       "ui/arrow_left", "ui/arrow_right", "ui/bar_back", "ui/bar_fill_level", "ui/bar_fill_hp",
       "ui/bar_fill_progress", "ui/slider_back", "ui/slider_fill", "ui/slider_knob", "ui/toggle_off", "ui/toggle_on",
-      "ui/checkbox_off", "ui/checkbox_on", "ui/badge_dot", "ui/hint_arrow", "ui/clock", "ui/clock_needle",
+      "ui/checkbox_off", "ui/checkbox_on", "ui/badge_dot", "ui/badge_ring", "ui/hint_arrow", "ui/clock", "ui/clock_needle",
       "ui/heart", "ui/heart_broken", "ui/scroll_back", "ui/scroll_handle", "ui/tab", "ui/tab_selected", "ui/slot",
       "ui/slot_locked", "ui/bubble", "ui/top_bar", "ui/ribbon", "ui/popup_evolve", "ui/stone_slot",
       "ui/stone_plus", "ui/stone_cell", "fx/evolve_glow", "fx/evolve_burst", "icon/spinner", "icon/missions", "icon/shop",

@@ -34,6 +34,13 @@ TEST(CommandLineTest, GoodLinesGiveTheirOptions) {
   ASSERT_TRUE(v) << err;
   EXPECT_TRUE(v->verbose && v->man);
   EXPECT_TRUE(CommandLine::Parse({"--quiet"}, &err)->quiet);
+  auto bot = CommandLine::Parse({"--bot", "--bot-minutes", "2.5", "--bot-log", "t.jsonl", "--record", "s.fzr"}, &err);
+  ASSERT_TRUE(bot) << err;
+  EXPECT_TRUE(bot->bot);
+  EXPECT_DOUBLE_EQ(bot->botMinutes, 2.5);
+  EXPECT_EQ(bot->botLog, "t.jsonl");
+  EXPECT_EQ(bot->record, "s.fzr");
+  EXPECT_EQ(CommandLine::Parse({"--replay", "s.fzr"}, &err)->replay, "s.fzr");
 }
 
 TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
@@ -49,6 +56,15 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--data-dir", "--headless"}, "--data-dir needs"},
       {{"--ads", "loud"}, "--ads needs"},
       {{"--verbose", "--quiet"}, "contradict"},
+      {{"--bot", "--bot-minutes", "0"}, "--bot-minutes needs"},
+      {{"--bot", "--bot-minutes", "ten"}, "--bot-minutes needs"},
+      {{"--bot-minutes", "5"}, "go with --bot"},
+      {{"--bot-log", "t.jsonl"}, "go with --bot"},
+      {{"--bot", "--script", "a.fzs"}, "choose one"},
+      {{"--replay", "s.fzr", "--bot"}, "takes no --bot"},
+      {{"--replay", "s.fzr", "--record", "t.fzr"}, "takes no --bot"},
+      {{"--replay", "s.fzr", "--data-dir", "/tmp/d"}, "temporary directory"},
+      {{"--record"}, "--record needs"},
   };
   for (const Case& c : cases) {
     std::string err;

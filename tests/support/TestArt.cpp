@@ -175,6 +175,7 @@ std::vector<Sprite> AllSprites() {
       Dot("ui/slider_knob", 72, "#FFFFFF", "#E06B1F"),
       Dot("ui/round", 64, "#FFFFFF"),
       Dot("ui/badge_dot", 40, "#FF3B5C", "#FFFFFF"),
+      Dot("ui/badge_ring", 64, "#FFFFFF", "#FF3B5C"),
       Dot("icon/gold", 96, "#FFC83D", "#E0A21B"),
       Dot("prize/coin", 96, "#FFC83D", "#E0A21B"),
       Dot("type/Fire", 96, "#FF6B35", "#FFFFFF"),

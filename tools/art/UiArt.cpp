@@ -249,6 +249,13 @@ void UiArt::Add(SpriteList& list) {
     cairo_fill_preserve(cr);
     Outline(cr, pal::kWhite, 5);
   });
+  // A badge that carries a small icon of what waits behind a folded menu.
+  list.Add("ui/badge_ring", 64, 64, [](cairo_t* cr) {
+    cairo_arc(cr, 32, 32, 26, 0, 2 * M_PI);
+    SetColor(cr, pal::kWhite);
+    cairo_fill_preserve(cr);
+    Outline(cr, pal::kBadge, 7);
+  });
   list.Add("ui/hint_arrow", 128, 128, [](cairo_t* cr) {
     // Points down at what to tap.
     cairo_new_path(cr);

@@ -3,6 +3,7 @@
 // reference pixels of the 1080 x 1920 portrait canvas, origin top left. Events arrive from
 // the window backend or from scripts through the Inject calls and take effect at the start
 // of the next frame, in the order they came.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 namespace fz {
 
 enum class Key { Escape, Enter, Space, Left, Right, Up, Down, F1, M, Count };
+
+// One pointer, key or wheel event as it reached the input.
+struct InputEvent {
+  enum class Kind { Down, Move, Up, KeyDown, KeyUp, Scroll };
+  Kind kind = Kind::Move;
+  Vec2 pos{};  // reference pixels; the wheel's turn for Scroll
+  Key key = Key::Count;
+};
 
 class Input : public EngineService {
  public:
@@ -38,17 +47,21 @@ class Input : public EngineService {
   void InjectPointerUp(Vec2 ref);
   void InjectKey(Key k, bool down);
   void InjectScroll(Vec2 delta);
+  void Inject(const InputEvent& e) { queue_.push_back(e); }
   static bool KeyFromName(const std::string& name, Key* out);
+  static const char* KeyName(Key k);
+
+  // Hears every event as the frame applies it, in order (a session recorder); null for none.
+  void SetListener(std::function<void(const InputEvent&)> listener) { listener_ = std::move(listener); }
 
   // Engine side: applies the queued events (runs as the Input frame hook).
   void BeginFrame();
 
  private:
-  enum class Ev { Down, Move, Up, KeyDown, KeyUp, Scroll };
-  struct Event { Ev ev; Vec2 pos; Key key; };
   Engine& engine_;
   int hook_;
-  std::vector<Event> queue_;
+  std::vector<InputEvent> queue_;
+  std::function<void(const InputEvent&)> listener_;
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   Vec2 pointerPos_{};
   Vec2 scroll_{};

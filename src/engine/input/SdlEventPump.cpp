@@ -48,6 +48,7 @@ void SdlEventPump::Drain(Engine& engine, Surface surface, SdlWindow* window) {
     if (p == pausedReported_ || pauses_ == PauseSource::Page) return;
     pausedReported_ = p;
     engine.ApplicationPause(p);
+    if (onPause) onPause(p);
   };
   // A paused game has nothing to animate: sleep until the desktop says something.
   if (pausedReported_) SDL_WaitEventTimeout(nullptr, 100);

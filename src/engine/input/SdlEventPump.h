@@ -3,6 +3,8 @@
 // window's letterbox), the back key, F11 or Alt+Enter for fullscreen, pause and resume on
 // minimizing or losing focus (and coming back), and a quit request. SDL headers stay in the
 // .cpp.
+#include <functional>
+
 namespace fz {
 
 class Engine;
@@ -25,6 +27,8 @@ class SdlEventPump {
   // The same against given sizes and without a window (fullscreen requests are only counted).
   void Poll(Engine& engine, Surface surface) { Drain(engine, surface, nullptr); }
   int fullscreenToggles() const { return fullscreenToggles_; }
+  // Hears each pause and resume the window causes, after the engine did (a session recorder).
+  std::function<void(bool paused)> onPause;
 
  private:
   void Drain(Engine& engine, Surface surface, SdlWindow* window);

@@ -24,7 +24,14 @@ bool SettingsStore::Load() {
     Log::Warning("settings file {} is {}; using defaults (kept as {})", path_, why, aside.value_or("?"));
     return false;
   }
-  for (auto& [key, v] : j.items()) {
+  Assign(j, "settings file " + path_);
+  return true;
+}
+
+void SettingsStore::Assign(const nlohmann::json& values, const std::string& from) {
+  values_.clear();
+  if (!values.is_object()) return;
+  for (auto& [key, v] : values.items()) {
     if (v.is_number_integer() && v.get<long long>() >= INT32_MIN && v.get<long long>() <= INT32_MAX)
       values_[key] = v.get<int>();
     else if (v.is_number())
@@ -32,9 +39,8 @@ bool SettingsStore::Load() {
     else if (v.is_string())
       values_[key] = v.get<std::string>();
     else
-      Log::Warning("settings file {}: key '{}' has an unusable value, ignored", path_, key);
+      Log::Warning("{}: key '{}' has an unusable value, ignored", from, key);
   }
-  return true;
 }
 
 nlohmann::json SettingsStore::ToJson() const {

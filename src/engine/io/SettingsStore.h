@@ -30,6 +30,8 @@ class SettingsStore {
   void DeleteAll() { values_.clear(); }
   // Every value, as the file holds them.
   nlohmann::json ToJson() const;
+  // Replaces every value (unusable ones are skipped with a warning naming where they came from).
+  void Assign(const nlohmann::json& values, const std::string& from);
 
  private:
   std::string path_;

@@ -79,14 +79,21 @@ void FuzzletSlotPopups::ShowPopupHealForFuzzlet(Engine& engine, const std::strin
   const FuzzletInfo* info = record ? record->info() : nullptr;
   if (!info) return;
   Engine* e = &engine;
+  OfferHeal(engine, info->fuzzletNane, record, [e] { RefreshFuzzlet(*e); }, [e] { RefreshFuzzlet(*e); });
+}
+
+void FuzzletSlotPopups::OfferHeal(Engine& engine, const std::string& fuzzletName, std::shared_ptr<FuzzletData> record,
+                                  std::function<void()> onHealed, std::function<void()> onCancel) {
+  Engine* e = &engine;
+  const long long secondsLeft = HealSecondsLeft(*record);
   PortsOf(engine).popups->showCountdownAndVideo(
-      HealMessage(info->fuzzletNane), HealSecondsLeft(*record),
-      [e, record] {
+      HealMessage(fuzzletName), secondsLeft,
+      [e, record, onHealed = std::move(onHealed)] {
         record->isDefeated = false;
         PortsOf(*e).hud->RefreshTopBar(true);
-        RefreshFuzzlet(*e);
+        if (onHealed) onHealed();
       },
-      [e] { RefreshFuzzlet(*e); });
+      std::move(onCancel));
 }
 
 void FuzzletSlotPopups::ShowPopupUnlockFuzzlet(Engine& engine, int index) {

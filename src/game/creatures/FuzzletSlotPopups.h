@@ -4,6 +4,8 @@
 // directly): the info, evolution, bag-detail and heal popups of a slot, none while the claw
 // is busy, and the purchase of a locked slot at the price of the next open one. Also the
 // play screen's slot operations as the creature code reaches them (through CreaturePorts).
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace fz {
@@ -30,6 +32,10 @@ class FuzzletSlotPopups {
   // The heal dialog's text, and the whole seconds until the creature heals by itself.
   static std::string HealMessage(const std::string& fuzzletName);
   static long long HealSecondsLeft(const FuzzletData& record);
+  // The heal dialog for a defeated creature: a watched video heals it and refreshes the top
+  // bar, then onHealed runs; onCancel runs when the dialog is closed without one.
+  static void OfferHeal(Engine& engine, const std::string& fuzzletName, std::shared_ptr<FuzzletData> record,
+                        std::function<void()> onHealed, std::function<void()> onCancel);
 };
 
 }  // namespace fz

@@ -37,7 +37,6 @@
 namespace fz {
 
 namespace {
-CreaturePorts& PortsOf(Engine& engine) { return engine.Service<CreaturePorts>(); }
 
 int BagSize() {
   const auto& bag = DataManager::Instance().fuzzletBagData;
@@ -224,11 +223,9 @@ void PopupFuzzletBagController::OnHealClicked(PopupFuzzletBagCellController& cel
   if (!info || !record->isDefeated) return;
   Engine* e = &engine();
   Handle<PopupFuzzletBagController> self(this);
-  PortsOf(*e).popups->showCountdownAndVideo(
-      FuzzletSlotPopups::HealMessage(info->fuzzletNane), FuzzletSlotPopups::HealSecondsLeft(*record),
-      [self, e, record] {
-        record->isDefeated = false;
-        PortsOf(*e).hud->RefreshTopBar(true);
+  FuzzletSlotPopups::OfferHeal(
+      *e, info->fuzzletNane, record,
+      [self] {
         if (self) self->Refresh();
       },
       [self] {

@@ -142,11 +142,9 @@ void PopupFuzzletInfoController::OnHealClick() {
   Engine* e = &engine();
   Handle<PopupFuzzletInfoController> self(this);
   std::shared_ptr<FuzzletData> record = fuzzletData;
-  PortsOf(*e).popups->showCountdownAndVideo(
-      FuzzletSlotPopups::HealMessage(fuzzletInfo->fuzzletNane), FuzzletSlotPopups::HealSecondsLeft(*record),
-      [self, e, record] {
-        record->isDefeated = false;
-        PortsOf(*e).hud->RefreshTopBar(true);
+  FuzzletSlotPopups::OfferHeal(
+      *e, fuzzletInfo->fuzzletNane, record,
+      [self, e] {
         if (self) self->Refresh();
         FuzzletSlotPopups::RefreshFuzzlet(*e);
       },

@@ -365,13 +365,19 @@ Routine PopupSpinnerController::C_RefreshLater() {
   Refresh();
 }
 
+std::string PopupSpinnerController::ComebackText(int64_t secondsLeft) {
+  // The next day's spins are often hours away: the hours are shown, not dropped.
+  if (secondsLeft >= 3600)
+    return fmt::format("Comeback In: {}h:{:02}m:{:02}s", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
+  return fmt::format("Comeback In: {}m:{:02}s", secondsLeft / 60 % 60, secondsLeft % 60);
+}
+
 Routine PopupSpinnerController::C_Countdown() {
   for (;;) {
     const SpinnerData& s = *DataManager::Instance().spinnerData;
     const int64_t left = s.nextResetTime().SecondsSince(DataManager::Context().Now());
     if (left <= 0) break;
-    // Minutes and seconds only: an hour or more loses its hours.
-    txtDesciption->SetText(fmt::format("Comeback In: {}m:{:02}s", left / 60 % 60, left % 60));
+    txtDesciption->SetText(ComebackText(left));
     co_await Wait(1);
   }
   DataManager::Instance().spinnerData->CheckAndResetData();

@@ -3,6 +3,8 @@
 // spin a day and a video spin a refresh period. A spin speeds the wheel up for at least 4 s,
 // draws the winner by weight, slows down onto it and pays the slot under the pointer. While
 // the wheel turns the mask blocks every tap and neither close nor the back key does anything.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +31,8 @@ class PopupSpinnerController : public PopupBaseController, public LayoutBound {
   static constexpr float kRefreshAfterReward = 3;
   static constexpr float kBoostEffectSeconds = 2.5f;
   static constexpr const char* kSpinHint = "Spin to collect special items";
+  // "Comeback In: 5m:07s"; from an hour on the hours come first ("Comeback In: 7h:05m:07s").
+  static std::string ComebackText(int64_t secondsLeft);
   static constexpr const char* kSpinning = "Spinning...";
 
   Text* txtDesciption = nullptr;

@@ -314,7 +314,9 @@ void PlayScreenMainUIController::RefreshAnimOfResetMachine() {
 }
 
 std::string PlayScreenMainUIController::ResetTimeText(int64_t secondsLeft) {
-  // The hours are not shown: the widget's timer never runs that long in play.
+  // A designer's long timer keeps its hours rather than showing a wrong short time.
+  if (secondsLeft >= 3600)
+    return fmt::format("{}:{:02}:{:02}", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
   return fmt::format("{}:{:02}", secondsLeft / 60 % 60, secondsLeft % 60);
 }
 

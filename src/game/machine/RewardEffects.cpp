@@ -39,6 +39,24 @@ constexpr float kExpSoundGap = 0.05f;
 constexpr float kToBagSeconds = 2.0f;
 constexpr float kTextFadeSeconds = 0.5f, kTextLifeSeconds = 2.0f;
 
+// A text shown beside a button at the screen's edge would hang over it: move it in sideways
+// until its rectangle lies within its canvas.
+Vec3 KeptInsideSideways(GameObject& text, GameObject* canvas, Vec3 position) {
+  if (!canvas) return position;
+  RectTransform* inner = text.GetComponent<RectTransform>();
+  RectTransform* outer = canvas->GetComponent<RectTransform>();
+  if (!inner || !outer) return position;
+  Vec3 in[4], out[4];
+  inner->GetWorldCorners(in);
+  outer->GetWorldCorners(out);
+  const float width = in[2].x - in[0].x, room = out[2].x - out[0].x;
+  if (width <= 0 || room <= 0) return position;
+  if (width >= room) return {position.x + (out[0].x + out[2].x - in[0].x - in[2].x) / 2, position.y, position.z};
+  if (in[0].x < out[0].x) position.x += out[0].x - in[0].x;
+  else if (in[2].x > out[2].x) position.x -= in[2].x - out[2].x;
+  return position;
+}
+
 // Runs a callback once, however many times it is asked to.
 struct Once {
   explicit Once(RewardEffects::Callback f) : fn(std::move(f)) {}
@@ -403,6 +421,8 @@ void RewardEffects::ShowTextEffect(std::string text1, std::string text2, Vec3 po
   fx->text1->SetText(std::move(text1));
   fx->text2->SetText(std::move(text2));
   Transform& t = fx->transform();
+  t.SetPosition(position);
+  position = KeptInsideSideways(fx->gameObject(), parent, position);
   t.SetPosition(position);
   fx->canvasGroup->SetAlpha(0);
   const float rise = engine().random().Range(0.5f, 2.5f);

@@ -24,7 +24,7 @@ constexpr float kIconLift = 0.6f;
 constexpr Vec2 kPickBox{1.8f, 1.9f};
 constexpr int kOrder = 10, kHeldOrder = 12;
 
-// As the specification's engine compares floats: a difference below a millionth of the
+// Walk targets count as reached within float noise: a difference below a millionth of the
 // larger magnitude, or below eight of the smallest floats.
 bool Approximately(float a, float b) {
   const float scale = std::max(std::fabs(a), std::fabs(b));

@@ -7,6 +7,7 @@
 #include "engine/io/Paths.h"
 #include "engine/ui/Layouts.h"
 #include "game/core/CorePorts.h"
+#include "game/core/MessageBus.h"
 #include "game/core/SoundOnTouchDown.h"
 #include "game/scenes/OnboardingScenes.h"
 #include "game/scenes/StartupScenes.h"
@@ -45,6 +46,9 @@ void Game::Install(Engine& engine, const Paths& paths, const TimeSource* stopwat
                        sound.SetCategoryVolume(SoundManager::kSfx, sfx);
                        sound.SetCategoryVolume(SoundManager::kMusic, music);
                      });
+  // The bus's delivery budget too: on the frame clock no message waits for a slow frame, so a
+  // run delivers the same messages in the same frames however fast the machine is.
+  if (stopwatch) MessageBus::SetDefaultRealtimeSource(stopwatch);
   engine.Service<CorePorts>().data = &engine.Service<DataPortHolder>().port;
   RegisterScenes(engine, paths.assetDir);
 }

@@ -220,7 +220,7 @@ TEST(Spinner, AVideoSpinStartsOnlyForItsOwnVideoThenTheCountdownRuns) {
   EXPECT_FALSE(popup->btnSpin->interactable());
   EXPECT_EQ(popup->titleAnim->currentStateName(), "Countdown");
   const int64_t left = rig.data().spinnerData->nextResetTime().SecondsSince(rig.now.Now());
-  EXPECT_EQ(popup->txtDesciption->text(), fmt::format("Comeback In: {}m:{:02}s", left / 60 % 60, left % 60));
+  EXPECT_EQ(popup->txtDesciption->text(), PopupSpinnerController::ComebackText(left));
   // The period ends: the video spin is back with new slots.
   rig.Clock(static_cast<double>(left) + 1);
   rig.Seconds(1.5);
@@ -230,6 +230,16 @@ TEST(Spinner, AVideoSpinStartsOnlyForItsOwnVideoThenTheCountdownRuns) {
 }
 
 // Each kind of slot pays its own way; a star's gold has no flight and still shows.
+TEST(Spinner, TheComebackTextKeepsItsHours) {
+  struct Case { int64_t seconds; const char* text; };
+  for (Case c : {Case{0, "Comeback In: 0m:00s"}, Case{65, "Comeback In: 1m:05s"}, Case{3599, "Comeback In: 59m:59s"},
+                 Case{3600, "Comeback In: 1h:00m:00s"}, Case{26107, "Comeback In: 7h:15m:07s"},
+                 Case{86399, "Comeback In: 23h:59m:59s"}}) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(PopupSpinnerController::ComebackText(c.seconds), c.text);
+  }
+}
+
 TEST(Spinner, EachKindOfSlotPaysWhatItShows) {
   for (SpinnerSlotType type : {SpinnerSlotType::Gold, SpinnerSlotType::Diamond, SpinnerSlotType::Stone,
                                SpinnerSlotType::Star, SpinnerSlotType::Boost}) {

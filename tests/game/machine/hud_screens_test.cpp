@@ -75,6 +75,34 @@ TEST(HudScreensTest, GoldIconsFlyAboveTheHud) {
   Keep(rig, "play_gold_flight.png");
 }
 
+// A text asked for beside a button at either edge (the menu's "Mission" notice) stays whole.
+TEST(HudScreensTest, AFloatingTextAtTheScreensEdgeIsMovedInSideways) {
+  struct Case { float x; const char* text; };
+  for (Case c : {Case{-5.7f, "+1"}, Case{0.0f, "+2"}, Case{5.7f, "+3"}}) {
+    SCOPED_TRACE(c.x);
+    PlayScreenRig rig;
+    rig.Open();
+    rig.manager->ShowTextEffect("Mission", c.text, {c.x, 0, 0});
+    rig.Seconds(0.6);
+    DrawList frame;
+    rig.engine.Service<Renderer>().BuildFrame(frame);
+    const float width = CameraView::kScreenWidth;
+    int seen = 0;
+    for (const DrawItem& item : frame.items()) {
+      if (item.kind != DrawItem::Kind::Text) continue;
+      const std::string& t = frame.text(item.text).text;
+      if (t != c.text && t != "Mission") continue;
+      ++seen;
+      Vec2 left = item.toScreen.Apply({item.local.x, item.local.y});
+      Vec2 right = item.toScreen.Apply({item.local.x + item.local.w, item.local.y});
+      EXPECT_GE(std::min(left.x, right.x), -0.5f) << t;
+      EXPECT_LE(std::max(left.x, right.x), width + 0.5f) << t;
+      if (c.x == 0.0f) EXPECT_NEAR((left.x + right.x) / 2, width / 2, 2) << t;  // left where asked
+    }
+    EXPECT_EQ(seen, 2);
+  }
+}
+
 TEST(HudScreensTest, WidgetsOnAnyCanvasGiveTheWorldPointUnderThem) {
   PlayScreenRig rig;
   rig.Open();
