@@ -138,22 +138,36 @@ async function stored() {
     await shot('5-caught.png');
     console.log(`chromium: caught ${JSON.stringify(caught)}; memory ${(heap / 1048576).toFixed(0)} MiB`);
 
-    // FUZZLET_WEB_PLAY_SECONDS=N: N seconds more of grabbing (catching what hatches, backing out
-    // of anything else) before the reload, for the memory figure of a longer session.
+    // FUZZLET_WEB_PLAY_SECONDS=N: N seconds more play (the tutorial's guide followed, the claw
+    // aimed over a prize before each grab, what hatches caught, any other popup backed out of)
+    // before the reload, for the memory figure of a longer session.
     const playFor = Number(process.env.FUZZLET_WEB_PLAY_SECONDS || 0);
     if (playFor > 0) {
       let grabs = 0, peak = heap;
+      const seen = new Set();
       const end = Date.now() + playFor * 1000;
       while (Date.now() < end) {
         s = await state();
         peak = Math.max(peak, await page.evaluate(() => Module.HEAP8.length));
-        // Whatever is on the screen: catch what hatches, back out of any other popup, else grab.
+        (s.popups || []).concat([s.scene]).forEach(n => seen.add(n));
+        // Whatever is on the screen: follow the tutorial's guide, catch what hatches, back out of
+        // any other popup, else aim over a prize and grab.
         const others = (s.popups || []).filter(p => p !== 'PopupCatch');
-        if (others.length || active(s, 'PopupRemove')) await page.keyboard.press('Escape');
-        else if (active(s, 'PopupCatch')) await tap('btnCatch', true);
-        else if (s.claw && s.claw.ready && s.prizesAtRest && await tap('btnGrab', true)) ++grabs;
+        if (s.guide && s.guide.active) {
+          if (s.guide.ready) await tap(s.guide.target.split('/').pop(), true);
+        } else if (others.length || active(s, 'PopupRemove')) {
+          await page.keyboard.press('Escape');
+        } else if (active(s, 'PopupCatch')) {
+          // A hatchling is caught; an evolution is only shown, with OKAY.
+          if (!await tap('btnCatch', true)) await tap('btnOkey', true);
+        } else if (s.claw && s.claw.ready && s.prizesAtRest && active(s, 'btnGrab')) {
+          const prizes = s.prizes || [];
+          if (prizes.length) await swipe([[s.claw.screenX, 1000], [prizes[grabs % prizes.length].screenX, 1000]]);
+          if (await tap('btnGrab', true)) ++grabs;
+        }
         await new Promise(r => setTimeout(r, 500));
       }
+      console.log(`chromium: the longer play met ${[...seen].join(', ')}; tutorial stage ${s.tutorial ? s.tutorial.stage : '-'}`);
       await shot('5b-played.png');
       console.log(`chromium: ${playFor} s more play, ${grabs} grabs; memory ${(peak / 1048576).toFixed(0)} MiB at most`);
       // Back to a settled screen (a popup left open may hold a choice not yet saved).
@@ -161,7 +175,7 @@ async function stored() {
         s = await state();
         // With every slot full a catch only leads to the no-room step: let the last one go.
         if (s.popups.some(p => p !== 'PopupCatch') || active(s, 'PopupRemove') || !active(s, 'PopupCatch')) await page.keyboard.press('Escape');
-        else await tap('btnRelease', true);
+        else if (!await tap('btnOkey', true)) await tap('btnRelease', true);
         await new Promise(r => setTimeout(r, 500));
       }
       s = await until('the claw after the last grab', s => s.claw && s.claw.ready && !(s.popups || []).length, 60);
@@ -170,7 +184,8 @@ async function stored() {
     }
 
     await page.reload();
-    s = await until('the game after the reload', s => s.scene === 'PlayScreen' && !active(s, 'LoaderCover'), 120);
+    // A player still in the tutorial comes back to the machine, one past it to the menu.
+    s = await until('the game after the reload', s => ['PlayScreen', 'MenuScreen'].includes(s.scene) && !active(s, 'LoaderCover'), 120);
     const again = s.data.fuzzletDatas.map(f => f && f.fuzzletId);
     await shot('6-reloaded.png');
     if (JSON.stringify(again) !== JSON.stringify(caught)) fail(`after the reload the slots hold ${JSON.stringify(again)}, not ${JSON.stringify(caught)}`);
