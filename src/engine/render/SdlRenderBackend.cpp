@@ -108,6 +108,11 @@ SDL_Surface* Cut(SDL_Surface* atlas, const SpriteDef& s) {
   SDL_BlitSurface(atlas, &from, part, nullptr);
   return part;
 }
+
+// A variant's key: the sprite and its quantized effect.
+std::tuple<std::string, float, float, float, float> EffectKey(const SpriteDef& s, const ImageEffect& q) {
+  return {s.name, q.grey, q.hueShift, q.saturation, q.brightness};
+}
 }  // namespace
 
 SDL_Texture* SdlRenderBackend::SpriteTexture(const SpriteDef& s) {
@@ -122,7 +127,7 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const SpriteDef& s) {
 
 SDL_Texture* SdlRenderBackend::EffectTexture(const SpriteDef& s, const ImageEffect& effect) {
   ImageEffect q = effect.Quantized();
-  auto key = std::make_tuple(s.name, q.grey, q.hueShift, q.saturation, q.brightness);
+  auto key = EffectKey(s, q);
   if (generation_ == sprites_.generation())
     if (auto it = effects_.find(key); it != effects_.end()) return it->second;
   SDL_Surface* part = Cut(AtlasSurface(s.atlas), s);
@@ -143,8 +148,7 @@ SDL_Texture* SdlRenderBackend::ItemTexture(const DrawItem& it) {
 bool SdlRenderBackend::HasItemTexture(const DrawItem& it) const {
   if (generation_ != sprites_.generation()) return false;
   if (it.effect.IsIdentity()) return sprites_textures_.count(it.sprite) != 0;
-  ImageEffect q = it.effect.Quantized();
-  return effects_.count(std::make_tuple(it.sprite->name, q.grey, q.hueShift, q.saturation, q.brightness)) != 0;
+  return effects_.count(EffectKey(*it.sprite, it.effect.Quantized())) != 0;
 }
 
 // The frame's sprites without a texture, cut atlas by atlas so that each atlas is decoded

@@ -98,7 +98,7 @@ TEST(SdlRenderBackend, AtlasesKeptOrLetGoDrawTheSamePixels) {
   TwoAtlases art;
   // The atlases interleave in drawing order, as a screen's sprites do.
   const DrawList first = Frame(art, {"a0", "a1", "b0", "b1", "a1", "b0"}, 4);
-  const DrawList again = Frame(art, {"b1", "a0", "b0", "a1"});
+  const DrawList again = Frame(art, {"b1", "a0", "b0", "a1", "a1"}, 4);  // the greyed a1 again
   const DrawList more = Frame(art, {"b1", "a0", "b0", "a1", "b1"}, 4);  // one new greyed sprite of atlas 1
   struct Case {
     Keeping keeping;
