@@ -17,7 +17,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
     if (error) *error = SDL_GetError();
     return nullptr;
   }
-  t->backend_ = std::make_unique<SdlRenderBackend>(t->renderer_, sprites, fontDir);
+  t->backend_ = std::make_unique<SdlRenderBackend>(t->renderer_, sprites, fontDir, t->surface_->format->format);
   return t;
 }
 

@@ -63,6 +63,9 @@ void Renderer::BuildFrame(DrawList& list) {
   std::erase_if(sources_, [](const auto& s) { return !*s.second; });
   // A source may register or leave while it collects; walk a copy (kept for its room).
   std::vector<std::pair<DrawSource*, std::shared_ptr<bool>>>& sources = sourcesCopy_;
+  // A copy into a shorter room would take exactly the size; grow it ahead instead, so that
+  // effects coming and going do not allocate frame after frame.
+  if (sources.capacity() < sources_.size()) sources.reserve(sources_.size() * 2);
   sources = sources_;
   for (auto& entry : sources) {
     auto* s = entry.first;

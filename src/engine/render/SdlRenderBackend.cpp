@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/SdlScaledTextures.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -17,8 +18,16 @@ namespace fz {
 namespace {
 Uint8 Byte(float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.0f + 0.5f); }
 
-SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s) {
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+// The most pixels of stretched copies kept at once (48 MB).
+constexpr size_t kScaledBudget = 12u << 20;
+
+// The texture of a surface, in format (0: the surface's own): a texture in the layout of the
+// output blends onto it by SDL's fast paths.
+SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s, uint32_t format = 0) {
+  SDL_Surface* converted = nullptr;
+  if (format && s->format->format != format) converted = SDL_ConvertSurfaceFormat(s, format, 0);
+  SDL_Texture* t = SDL_CreateTextureFromSurface(r, converted ? converted : s);
+  if (converted) SDL_FreeSurface(converted);
   if (!t) return nullptr;
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -32,11 +41,40 @@ SDL_Rect ToOutput(const Rect& r, const Letterbox& lb) {
   int x1 = static_cast<int>(std::ceil(b.x)), y1 = static_cast<int>(std::ceil(b.y));
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
+
+// The same layout with an alpha channel: what sprites are best kept in to be drawn on it.
+uint32_t WithAlpha(uint32_t format) {
+  switch (format) {
+    case SDL_PIXELFORMAT_RGB888:
+    case SDL_PIXELFORMAT_ARGB8888: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_BGR888:
+    case SDL_PIXELFORMAT_ABGR8888: return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBX8888:
+    case SDL_PIXELFORMAT_RGBA8888: return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRX8888:
+    case SDL_PIXELFORMAT_BGRA8888: return SDL_PIXELFORMAT_BGRA8888;
+    default: return SDL_PIXELFORMAT_RGBA32;
+  }
+}
 }  // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SpriteLibrary& sprites, std::string fontDir)
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SpriteLibrary& sprites, std::string fontDir,
+                                   uint32_t outputFormat)
     : renderer_(renderer), sprites_(sprites), text_(std::make_unique<SdlTextCache>(renderer, std::move(fontDir))) {
   IMG_Init(IMG_INIT_PNG);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  format_ = outputFormat;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && !format_) {
+    SDL_Surface* surface = software_ ? SDL_GetWindowSurface(window) : nullptr;
+    format_ = surface ? surface->format->format : SDL_GetWindowPixelFormat(window);
+  }
+  if (!format_) format_ = SDL_PIXELFORMAT_RGBA32;
+  if (software_) {
+    copyFormat_ = WithAlpha(format_);
+    scaled_ = std::make_unique<SdlScaledTextures>(renderer_, kScaledBudget);
+    text_->SetTextureFormat(copyFormat_);
+  }
   SDL_Surface* w = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
   if (w) {
     SDL_FillRect(w, nullptr, 0xFFFFFFFFu);
@@ -47,12 +85,15 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, const SpriteLibrary& 
 
 SdlRenderBackend::~SdlRenderBackend() {
   DropTextures();
+  if (picture_) SDL_DestroyTexture(picture_);
   if (sky_.texture) SDL_DestroyTexture(sky_.texture);
   if (white_) SDL_DestroyTexture(white_);
   text_.reset();
 }
 
 void SdlRenderBackend::DropTextures() {
+  if (scaled_) scaled_->Clear();  // copies of the textures below
+  prefix_.Invalidate();
   for (auto& a : atlases_)
     if (a.surface) SDL_FreeSurface(a.surface);
   atlases_.clear();
@@ -61,6 +102,8 @@ void SdlRenderBackend::DropTextures() {
   for (auto& [k, t] : effects_) SDL_DestroyTexture(t);
   effects_.clear();
 }
+
+int SdlRenderBackend::scaledTextures() const { return scaled_ ? scaled_->size() : 0; }
 
 int SdlRenderBackend::decodedAtlases() const {
   int n = 0;
@@ -119,7 +162,7 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const SpriteDef& s) {
   if (generation_ == sprites_.generation())
     if (auto it = sprites_textures_.find(&s); it != sprites_textures_.end()) return it->second;
   SDL_Surface* part = Cut(AtlasSurface(s.atlas), s);
-  SDL_Texture* t = part ? MakeTexture(renderer_, part) : nullptr;
+  SDL_Texture* t = part ? MakeTexture(renderer_, part, copyFormat_) : nullptr;
   if (part) SDL_FreeSurface(part);
   sprites_textures_[&s] = t;  // null too: a sprite that cannot be cut is not tried again
   return t;
@@ -135,7 +178,7 @@ SDL_Texture* SdlRenderBackend::EffectTexture(const SpriteDef& s, const ImageEffe
   SDL_LockSurface(part);
   q.Apply(static_cast<uint8_t*>(part->pixels), part->w, part->h, part->pitch);
   SDL_UnlockSurface(part);
-  SDL_Texture* t = MakeTexture(renderer_, part);
+  SDL_Texture* t = MakeTexture(renderer_, part, copyFormat_);
   SDL_FreeSurface(part);
   effects_[key] = t;
   return t;
@@ -174,8 +217,20 @@ void SdlRenderBackend::ReleaseAtlases() {
     }
 }
 
+SDL_Texture* SdlRenderBackend::ScaledCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h, uint32_t format) {
+  if (!scaled_ || w <= 0 || h <= 0) return nullptr;
+  bool made = false;
+  SDL_Texture* t = scaled_->Get({tex, src.x, src.y, src.w, src.h, w, h, format}, &made);
+  if (made && clip_.w >= 0) {
+    // Making it went through another render target, which drops a texture target's clip.
+    SDL_Rect c{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(renderer_, &c);
+  }
+  return t;
+}
+
 void SdlRenderBackend::DrawQuad(SDL_Texture* tex, const Rect& src, const Rect& local, const Affine2& m, bool flipX,
-                                bool flipY, float r, float g, float b, float a, bool keepSize) {
+                                bool flipY, float r, float g, float b, float a, bool keepSize, bool scalable) {
   Vec2 p0 = m.Apply({local.x, local.y});
   Vec2 sx = m.ApplyVector({local.w, 0}), sy = m.ApplyVector({0, local.h});
   float w = sx.Length(), h = sy.Length();
@@ -186,18 +241,47 @@ void SdlRenderBackend::DrawQuad(SDL_Texture* tex, const Rect& src, const Rect& l
   double angle = std::atan2(along.y, along.x) * kRad2Deg;
   Vec2 c = p0 + (sx + sy) * 0.5f;
   int flip = ((flipX != mirrored) ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(tex, Byte(r), Byte(g), Byte(b));
-  SDL_SetTextureAlphaMod(tex, Byte(a));
   SDL_Rect s{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w), static_cast<int>(src.h)};
+  SDL_Texture* draw = tex;
+  const SDL_Rect* from = &s;
+  auto tint = [&] {
+    SDL_SetTextureColorMod(draw, Byte(r), Byte(g), Byte(b));
+    SDL_SetTextureAlphaMod(draw, Byte(a));
+  };
   if (std::fabs(angle) < 0.01 && flip == 0) {
     // Whole pixels keep unrotated UI crisp: pieces meet edge to edge, texts keep their size.
     float x0 = std::round(c.x - w / 2), y0 = std::round(c.y - h / 2);
     SDL_FRect d{x0, y0, std::round(c.x + w / 2) - x0, std::round(c.y + h / 2) - y0};
     if (keepSize) d = {x0, y0, std::round(w), std::round(h)};
-    SDL_RenderCopyF(renderer_, tex, &s, &d);
+    // The software renderer takes the rectangle in whole pixels, as here.
+    SDL_Rect to{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+    if (scalable && scaled_ && (to.w != s.w || to.h != s.h)) {
+      SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h}, both;
+      if (clip_.w >= 0 && !SDL_IntersectRect(&to, &clip, &both)) return;  // nothing of it shows
+      // SDL stretches a whole copy itself when the rectangle leaves the output, and only the
+      // part inside the clip otherwise; a kept copy draws the same pixels in both cases
+      // except a rectangle cut by a clip inside the output.
+      bool leaves = to.x < 0 || to.y < 0 || to.x + to.w > outW_ || to.y + to.h > outH_;
+      bool inside = clip_.w < 0 || SDL_RectEquals(&both, &to);
+      if (leaves || inside)
+        if (SDL_Texture* copy = ScaledCopy(tex, s, to.w, to.h, copyFormat_)) {
+          draw = copy;
+          from = nullptr;
+        }
+    }
+    tint();
+    SDL_RenderCopyF(renderer_, draw, from, &d);
   } else {
     SDL_FRect d{c.x - w / 2, c.y - h / 2, w, h};
-    SDL_RenderCopyExF(renderer_, tex, &s, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Turned or flipped, the software renderer first stretches the source into a new 32-bit
+    // surface of the size in whole pixels; a kept copy of exactly that skips the step.
+    if (scalable && scaled_)
+      if (SDL_Texture* copy = ScaledCopy(tex, s, static_cast<int>(d.w), static_cast<int>(d.h), SDL_PIXELFORMAT_ARGB8888)) {
+        draw = copy;
+        from = nullptr;
+      }
+    tint();
+    SDL_RenderCopyExF(renderer_, draw, from, &d, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
 }
 
@@ -207,7 +291,7 @@ void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, con
   Color c = it.color;
   switch (it.kind) {
     case DrawItem::Kind::Fill:
-      if (white_) DrawQuad(white_, {0, 0, 1, 1}, it.local, m, false, false, c.r, c.g, c.b, c.a);
+      if (white_) DrawQuad(white_, {0, 0, 1, 1}, it.local, m, false, false, c.r, c.g, c.b, c.a, false, true);
       break;
     case DrawItem::Kind::Sprite: {
       if (!it.sprite) break;
@@ -215,7 +299,7 @@ void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, con
       SDL_Texture* tex = ItemTexture(it);
       src.x -= static_cast<float>(it.sprite->x);
       src.y -= static_cast<float>(it.sprite->y);
-      if (tex) DrawQuad(tex, src, it.local, m, it.flipX, it.flipY, c.r, c.g, c.b, c.a);
+      if (tex) DrawQuad(tex, src, it.local, m, it.flipX, it.flipY, c.r, c.g, c.b, c.a, false, true);
       break;
     }
     case DrawItem::Kind::Text: {
@@ -273,42 +357,99 @@ SDL_Texture* SdlRenderBackend::Sky(int w, int h, const Rect& v, SDL_Color top, S
   return t;
 }
 
-void SdlRenderBackend::Render(const DrawList& list) {
-  if (keeping_ == AtlasKeeping::UntilCut) CutByAtlas(list);
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  Letterbox lb = Letterbox::Fit(ow, oh);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+void SdlRenderBackend::DrawItems(const DrawList& list, size_t begin, size_t end, const Letterbox& lb) {
   const Rect& v = lb.viewport;
-  SDL_Color top{Byte(list.backgroundTop.r), Byte(list.backgroundTop.g), Byte(list.backgroundTop.b), 255};
-  SDL_Color bottom{Byte(list.backgroundBottom.r), Byte(list.backgroundBottom.g), Byte(list.backgroundBottom.b), 255};
-  if (SDL_Texture* sky = Sky(ow, oh, v, top, bottom)) {
-    SDL_RenderCopy(renderer_, sky, nullptr, nullptr);  // covers the bars too: no clear
-  } else {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    DrawSky(v, top, bottom);
-  }
-
   Affine2 toOutput{lb.scale, 0, 0, lb.scale, v.x, v.y};
   SDL_Rect canvas = ToOutput({0, 0, Letterbox::kRefWidth, Letterbox::kRefHeight}, lb);
-  SDL_Rect current{-1, -1, -1, -1};
-  for (const DrawItem& it : list.items()) {
+  const auto& items = list.items();
+  for (size_t i = begin; i < end && i < items.size(); ++i) {
+    const DrawItem& it = items[i];
     SDL_Rect clip = canvas;
     if (it.clipped) {
       SDL_Rect want = ToOutput(it.clip, lb), both;
       if (!SDL_IntersectRect(&canvas, &want, &both)) continue;
       clip = both;
     }
-    if (!SDL_RectEquals(&clip, &current)) {
+    if (clip.x != clip_.x || clip.y != clip_.y || clip.w != clip_.w || clip.h != clip_.h) {
       SDL_RenderSetClipRect(renderer_, &clip);
-      current = clip;
+      clip_ = {clip.x, clip.y, clip.w, clip.h};
     }
     DrawItemNow(list, it, toOutput, lb.scale);
   }
+}
+
+void SdlRenderBackend::DrawBackground(const Rect& v, SDL_Texture* sky, SDL_Color top, SDL_Color bottom) {
+  if (sky) {
+    SDL_RenderCopy(renderer_, sky, nullptr, nullptr);  // covers the bars too: no clear
+  } else {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    DrawSky(v, top, bottom);
+  }
+}
+
+bool SdlRenderBackend::DrawPicture(const DrawList& list, size_t count, const Letterbox& lb, SDL_Texture* sky,
+                                   SDL_Color top, SDL_Color bottom) {
+  if (picture_ && (pictureW_ != outW_ || pictureH_ != outH_)) {
+    SDL_DestroyTexture(picture_);
+    picture_ = nullptr;
+  }
+  if (!picture_) {
+    picture_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    if (!picture_) return false;
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    pictureW_ = outW_;
+    pictureH_ = outH_;
+  }
+  if (SDL_SetRenderTarget(renderer_, picture_) != 0) return false;
+  // Drawn exactly as on the output: the same layout, the same clips, the same order.
+  clip_ = {};
+  clip_.w = -1;
+  DrawBackground(lb.viewport, sky, top, bottom);
+  DrawItems(list, 0, count, lb);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_ = {};
+  clip_.w = -1;
+  return true;
+}
+
+void SdlRenderBackend::Render(const DrawList& list) {
+  if (keeping_ == AtlasKeeping::UntilCut) CutByAtlas(list);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  outW_ = ow;
+  outH_ = oh;
+  Letterbox lb = Letterbox::Fit(ow, oh);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clip_ = {};
+  clip_.w = -1;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const Rect& v = lb.viewport;
+  SDL_Color top{Byte(list.backgroundTop.r), Byte(list.backgroundTop.g), Byte(list.backgroundTop.b), 255};
+  SDL_Color bottom{Byte(list.backgroundBottom.r), Byte(list.backgroundBottom.g), Byte(list.backgroundBottom.b), 255};
+  SDL_Texture* sky = Sky(ow, oh, v, top, bottom);
+
+  size_t first = 0;
+  if (software_) {
+    // The picture names sprites by their place in the library: a new library is new art.
+    if (prefixGeneration_ != sprites_.generation()) {
+      prefix_.Invalidate();
+      prefixGeneration_ = sprites_.generation();
+    }
+    StaticPrefix::Plan plan = prefix_.Next(list, ow, oh);
+    if (plan.items > 0 && (!plan.redraw || DrawPicture(list, plan.items, lb, sky, top, bottom))) {
+      SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+      first = plan.items;
+    } else if (plan.items > 0) {
+      prefix_.Invalidate();
+    }
+  }
+  if (first == 0) DrawBackground(v, sky, top, bottom);
+  DrawItems(list, first, list.items().size(), lb);
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_->EndFrame();
+  if (scaled_) scaled_->EndFrame();
   for (Atlas& a : atlases_)
     if (a.surface && ++a.idleFrames > kAtlasIdleFrames) {
       SDL_FreeSurface(a.surface);

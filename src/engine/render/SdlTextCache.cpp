@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 #include "engine/core/Log.h"
 
@@ -14,6 +15,8 @@ namespace fz {
 
 namespace {
 constexpr size_t kKeepEntries = 512;
+// Room for the texts of the busiest frame on top of those kept.
+constexpr size_t kRoom = 2 * kKeepEntries;
 
 SDL_Color Sdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(math::Clamp01(v) * 255.0f + 0.5f); };
@@ -37,12 +40,17 @@ void Put(SDL_Surface* src, SDL_Surface* dst, int x, int y, bool blend) {
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::string fontDir)
     : renderer_(renderer), fontDir_(std::move(fontDir)) {
+  slots_.resize(kRoom);
+  for (size_t i = 0; i < kRoom; ++i) slots_[i].next = i + 1 < kRoom ? static_cast<int>(i + 1) : -1;
+  free_ = 0;
+  buckets_.assign(kRoom, -1);
   ttfReady_ = TTF_Init() == 0;
   if (!ttfReady_) Log::Error("text cannot be drawn: {}", TTF_GetError());
 }
 
 SdlTextCache::~SdlTextCache() {
-  for (auto& [k, e] : entries_) SDL_DestroyTexture(e.texture);
+  for (Slot& slot : slots_)
+    if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
   if (ttfReady_) TTF_Quit();
@@ -62,36 +70,42 @@ TTF_Font* SdlTextCache::Font(bool bold, int px, int outlinePx) {
   return f;
 }
 
-std::vector<std::string> SdlTextCache::BreakLines(TTF_Font* font, const std::string& text, int wrapPx) const {
-  std::vector<std::string> lines;
+void SdlTextCache::BreakLines(TTF_Font* font, std::string_view text, int wrapPx) {
+  lineCount_ = 0;
+  auto push = [this](std::string_view line) {
+    if (lineCount_ == lines_.size()) lines_.emplace_back();
+    lines_[lineCount_++].assign(line);  // into the room it had
+  };
+  constexpr size_t npos = std::string_view::npos;
   size_t start = 0;
   while (start <= text.size()) {
     size_t nl = text.find('\n', start);
-    std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    std::string_view para = text.substr(start, nl == npos ? npos : nl - start);
     if (wrapPx <= 0) {
-      lines.push_back(para);
+      push(para);
     } else {
-      std::string line;
+      line_.clear();
       size_t i = 0;
       while (i <= para.size()) {
         size_t sp = para.find(' ', i);
-        std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
-        std::string candidate = line.empty() ? word : line + " " + word;
-        if (line.empty() || TextWidth(font, candidate) <= wrapPx) {
-          line = candidate;
+        std::string_view word = para.substr(i, sp == npos ? npos : sp - i);
+        candidate_.assign(line_);
+        if (!line_.empty()) candidate_ += ' ';
+        candidate_ += word;
+        if (line_.empty() || TextWidth(font, candidate_) <= wrapPx) {
+          line_.swap(candidate_);
         } else {
-          lines.push_back(line);
-          line = word;
+          push(line_);
+          line_.assign(word);
         }
-        if (sp == std::string::npos) break;
+        if (sp == npos) break;
         i = sp + 1;
       }
-      lines.push_back(line);
+      push(line_);
     }
-    if (nl == std::string::npos) break;
+    if (nl == npos) break;
     start = nl + 1;
   }
-  return lines;
 }
 
 SdlTextCache::Entry SdlTextCache::Build(const TextStyle& st, float pxPerUnit, Vec2 box) {
@@ -103,12 +117,12 @@ SdlTextCache::Entry SdlTextCache::Build(const TextStyle& st, float pxPerUnit, Ve
   int wrapPx = st.wrap ? std::max(1, boxW - 2 * outlinePx) : 0;
 
   TTF_Font* font = nullptr;
-  std::vector<std::string> lines;
   int skip = 0;
   for (;;) {
     font = Font(st.bold, px, 0);
     if (!font) return e;
-    lines = BreakLines(font, st.text, wrapPx);
+    BreakLines(font, st.text, wrapPx);
+    std::span<const std::string> lines(lines_.data(), lineCount_);
     skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * st.lineSpacing));
     if (!st.bestFit || px <= minPx) break;
     int h = static_cast<int>(lines.size() - 1) * skip + TTF_FontHeight(font) + 2 * outlinePx;
@@ -118,6 +132,7 @@ SdlTextCache::Entry SdlTextCache::Build(const TextStyle& st, float pxPerUnit, Ve
     px = std::max(minPx, std::min(px - 1, static_cast<int>(px * 0.92f)));
   }
   TTF_Font* outlineFont = outlinePx > 0 ? Font(st.bold, px, outlinePx) : nullptr;
+  std::span<const std::string> lines(lines_.data(), lineCount_);
 
   int maxW = 0;
   for (auto& l : lines) maxW = std::max(maxW, TextWidth(font, l));
@@ -144,6 +159,12 @@ SdlTextCache::Entry SdlTextCache::Build(const TextStyle& st, float pxPerUnit, Ve
     Put(fill, out, x, y, blend);
     SDL_FreeSurface(fill);
   }
+  // In the output's layout where it is known: it blends onto it by SDL's fast paths.
+  if (format_ && format_ != out->format->format)
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(out, format_, 0)) {
+      SDL_FreeSurface(out);
+      out = converted;
+    }
   e.texture = SDL_CreateTextureFromSurface(renderer_, out);
   SDL_FreeSurface(out);
   if (!e.texture) return e;
@@ -166,27 +187,52 @@ const SdlTextCache::Entry* SdlTextCache::Get(const TextStyle& st, float pxPerUni
                  "{}|{:.3f}|{:.2f}|{}|{:.3f},{:.3f},{:.3f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{}|{}|{}|{}|{:.2f}|{:.2f}", st.text,
                  pxPerUnit, st.size, st.bold, c.r, c.g, c.b, st.outline, o.r, o.g, o.b, static_cast<int>(st.align),
                  st.wrap ? boxW : 0, boxH, st.bestFit, st.minSize, st.lineSpacing);
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    Entry e = Build(st, pxPerUnit, box);
-    if (!e.texture) return nullptr;
-    it = entries_.emplace(key, e).first;
+  size_t hash = std::hash<std::string_view>{}(key);
+  for (int i = Bucket(hash); i >= 0; i = slots_[static_cast<size_t>(i)].next) {
+    Slot& slot = slots_[static_cast<size_t>(i)];
+    if (slot.hash == hash && slot.key == key) {
+      slot.entry.lastUsed = frame_;
+      return &slot.entry;
+    }
   }
-  it->second.lastUsed = frame_;
-  return &it->second;
+  Entry e = Build(st, pxPerUnit, box);
+  if (!e.texture) return nullptr;
+  if (free_ < 0) {
+    // Full within one frame: the text drawn longest ago goes.
+    int oldest = 0;
+    for (size_t i = 1; i < slots_.size(); ++i)
+      if (slots_[i].entry.lastUsed < slots_[static_cast<size_t>(oldest)].entry.lastUsed) oldest = static_cast<int>(i);
+    Remove(oldest);
+  }
+  int i = free_;
+  Slot& slot = slots_[static_cast<size_t>(i)];
+  free_ = slot.next;
+  slot.key.assign(key);
+  slot.hash = hash;
+  slot.entry = e;
+  slot.entry.lastUsed = frame_;
+  slot.next = Bucket(hash);
+  Bucket(hash) = i;
+  ++count_;
+  return &slot.entry;
+}
+
+void SdlTextCache::Remove(int index) {
+  Slot& slot = slots_[static_cast<size_t>(index)];
+  int* link = &Bucket(slot.hash);
+  while (*link != index) link = &slots_[static_cast<size_t>(*link)].next;
+  *link = slot.next;
+  SDL_DestroyTexture(slot.entry.texture);
+  slot.entry = {};
+  slot.next = free_;
+  free_ = index;
+  --count_;
 }
 
 void SdlTextCache::EndFrame() {
-  if (entries_.size() > kKeepEntries) {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-      if (it->second.lastUsed < frame_) {
-        SDL_DestroyTexture(it->second.texture);
-        it = entries_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
+  if (count_ > kKeepEntries)
+    for (size_t i = 0; i < slots_.size(); ++i)
+      if (slots_[i].entry.texture && slots_[i].entry.lastUsed < frame_) Remove(static_cast<int>(i));
   ++frame_;
 }
 

@@ -71,7 +71,7 @@ TEST(HudBoostTest, ResetWidgetCountsDownThenAsksForTheRefill) {
   rig.data().resetTime = rig.now.Now().AddSeconds(3 * 3600 + 125);
   rig.Open();
   EXPECT_TRUE(rig.hud->resetMachineContainer->activeSelf());
-  EXPECT_EQ(rig.hud->txtResetTimeLeft->text(), "3:02:05");  // a countdown of an hour or more keeps its hours
+  EXPECT_EQ(rig.hud->txtResetTimeLeft->text(), "3:02:05");  // an hour or more keeps its hours
   rig.data().resetTime = rig.now.Now().AddSeconds(2);
   rig.machine->calls.clear();
   rig.Clock(1);
