@@ -11,6 +11,7 @@
 
 #include "app/AppHost.h"
 #include "app/AppSession.h"
+#include "app/CatalogOverride.h"
 #include "app/GameStateKeys.h"
 #include "app/ManPage.h"
 #include "app/UiDemoScene.h"
@@ -100,6 +101,7 @@ struct Session {
   Paths paths;
   std::unique_ptr<SdlWindow> window;
   std::optional<SessionRecording> replay;
+  CatalogOverride::Values catalogValues;
   bool fixedFrames;
   ManualTimeSource manual;
   SteadyTimeSource steady;
@@ -118,6 +120,7 @@ int Session::Start() {
   // A window run that must repeat keeps the desktop's services but a clock that moves with
   // its frames.
   if (window && fixedFrames) platform.PinClock();
+  if (o.clock) platform.manualClock()->Set(*DateTime::Parse(*o.clock));
   host.FollowFrames(replay ? replay->start().clockFollowsFrames : (window && fixedFrames) || o.bot);
   std::string first = o.scene.value_or(Game::kFirstScene);
   if (replay) {
@@ -197,6 +200,13 @@ int Session::Start() {
     return 2;
   }
   engine.scenes().LoadSceneNow(first);
+  for (const auto& [key, value] : catalogValues) {
+    std::string why;
+    if (!host.SetCatalog(key, value, &why)) {
+      Log::Print(stderr, fmt::format("fuzzlet: catalog override {}: '{}': {}\n", *o.catalogOverride, key, why));
+      return 2;
+    }
+  }
 #ifdef __EMSCRIPTEN__
   if (window)
     PageQueries::Install([this] { return host.State().dump(); },
@@ -350,6 +360,15 @@ int App::Run(const Options& given) {
                                    Paths::kAssetMarker, where));
     return 1;
   }
+  // A designer's catalog values are checked whole before anything starts.
+  CatalogOverride::Values catalogValues;
+  if (o.catalogOverride) {
+    std::string why;
+    if (!CatalogOverride::Check(*o.catalogOverride, paths.assetDir, &catalogValues, &why)) {
+      Log::Print(stderr, fmt::format("fuzzlet: {}\n", why));
+      return 2;
+    }
+  }
   std::string failed;
   if (!paths.Create(&failed)) {
     Log::Print(stderr, fmt::format("fuzzlet: cannot create the directory {}\n", failed));
@@ -380,6 +399,7 @@ int App::Run(const Options& given) {
   // On the heap: a page's frame loop outlives this call's stack.
   auto session = std::make_unique<Session>(std::move(o), paths, std::move(window), std::move(replay));
   Session& run = *session;
+  run.catalogValues = std::move(catalogValues);
   if (int code = run.Start(); code != 0) return code;
   if (run.o.script) {
     run.RunScript(script, scriptDir);

@@ -23,6 +23,9 @@ struct BotCounts {
   int videos = 0;
   int backPresses = 0;  // unknown screens left with the back key
   double firstEvolution = -1;  // bot seconds, -1 before it
+  double clockSkipped = 0;     // seconds the clock was moved on to wait out refills
+  // Gold and diamonds paid, by the popup (or scene) the bot last acted on before they went.
+  std::map<std::string, long long> goldSpent, diamondsSpent;
 };
 
 struct BotMemory {
@@ -30,6 +33,7 @@ struct BotMemory {
   double lastMissionLook = -1e9;
   double lastSpinLook = -1e9;
   double lastSlotLook = -1e9;
+  double lastResetLook = -1e9;
   // The replace step opened for the creature in the catch popup: fight or release it.
   bool noRoom = false;
   bool noFighter = false;

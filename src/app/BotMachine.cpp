@@ -255,11 +255,18 @@ BotResult BotMachine::Play(BotContext& bot, const BotView& view, const BotScreen
   // Grabs that bring nothing up, again and again, leave only prizes out of reach.
   if (m.emptyGrabs < 3)
     if (auto x = Target(view, Wants(view))) return AimAndGrab(bot, view, *x);
-  // Nothing worth a grab: the refill comes with the clock, or now with the reset button.
+  // Nothing worth a grab: the refill popup is looked at now and then (free, a video or gold
+  // to spare buys it now), else the refill comes with the clock.
+  if (bot.now() - m.lastResetLook >= 60)
+    if (auto at = view.Button("btnReset")) {
+      m.lastResetLook = bot.now();
+      return bot.Tap(*at, "btnReset");
+    }
   const nlohmann::json& widget = Part(view, "resetWidget");
   if (auto left = Countdown(widget.value("text", "")); left && *left > 0 && widget.value("shown", false)) {
     bot.Note(fmt::format("waits out the machine's refill: the clock moves on {} s", *left + 1));
     bot.hands().host().AdvanceClocks(*left + 1);
+    bot.counts().clockSkipped += *left + 1;
     bot.hands().Frames(90);
     m.emptyGrabs = 0;
     return BotResult::Acted;

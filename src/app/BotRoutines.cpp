@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/BotContext.h"
 #include "app/BotView.h"
@@ -212,6 +213,27 @@ BotResult BotRoutines::UnlockSlot(BotContext& bot, const BotView& view, const Bo
   if (price && price->value("color", "") == "#FFFFFF") {
     bot.Note("buys a new slot for " + price->value("text", "?") + " diamonds");
     return TapIn(bot, view, screen, "btnOk");
+  }
+  return TapIn(bot, view, screen, "btnClose");
+}
+
+BotResult BotRoutines::ResetMachine(BotContext& bot, const BotView& view, const BotScreen& screen) {
+  std::string under = view.PopupPath(screen.name);
+  if (view.Button("btnFree", under, true)) return TapIn(bot, view, screen, "btnFree");
+  if (bot.VideoAllowed() && view.Button("btnVideo", under, true)) {
+    bot.WatchedVideo();
+    return TapIn(bot, view, screen, "btnVideo");
+  }
+  // Gold to spare: the price shows affordable and as much again stays in the purse.
+  const nlohmann::json* price = view.Object(under + "/Window/btnGold/txtGold");
+  auto data = view.state().find("data");
+  if (price && price->value("color", "") == "#FFFFFF" && data != view.state().end() && data->is_object() &&
+      view.Button("btnGold", under, true)) {
+    int cost = std::atoi(price->value("text", "0").c_str());
+    if (data->value("gold", 0) >= 2 * cost) {
+      bot.Note(fmt::format("pays {} gold for a refill", cost));
+      return TapIn(bot, view, screen, "btnGold");
+    }
   }
   return TapIn(bot, view, screen, "btnClose");
 }

@@ -6,7 +6,7 @@
 // count needed, then evolve), missions (claim each reward), the spinner (the free spin,
 // a video spin now and then), priced dialogs (pay what it can, else watch, else cancel)
 // the notice (acknowledged; a question answered by its words) and a new slot (bought when
-// affordable).
+// affordable), a refill (free, a video, or gold to spare).
 #include <utility>
 #include <vector>
 
@@ -28,6 +28,9 @@ class BotRoutines {
   static BotResult Notice(BotContext& bot, const BotView& view, const BotScreen& screen);
   // A new slot beside the machine: bought when its price shows affordable (white).
   static BotResult UnlockSlot(BotContext& bot, const BotView& view, const BotScreen& screen);
+  // The refill popup: free, else a video, else gold when twice its price is in the purse,
+  // else closed (the refill then comes with the clock).
+  static BotResult ResetMachine(BotContext& bot, const BotView& view, const BotScreen& screen);
 
   // Whether the player's data has a place for one more creature (an open slot, or with every
   // slot open a free cell of the bag).

@@ -31,7 +31,7 @@ const std::vector<BotScreen>& BotTable::Screens() {
       {"PopupBoost", {"btnClose"}},
       {"PopupMission", {}, &BotRoutines::Missions},
       {"PopupSpinner", {}, &BotRoutines::Spinner},
-      {"PopupResetMachine", {"btnFree", "btnVideo", "btnClose"}},
+      {"PopupResetMachine", {}, &BotRoutines::ResetMachine},
       {"PopupFuzzletBag", {"btnClose"}},
       {"PopupFuzzletBagDetail", {"btnClose"}},
       {"PopupFuzzletInfo", {"btnClose"}},

@@ -1,8 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <cstdio>
 
 #include "engine/io/FloatChars.h"
+#include "platform/DateTime.h"
 
 namespace fz {
 
@@ -16,6 +20,16 @@ bool ParseNumber(const std::string& s, T* out) {
 bool ParseNumber(const std::string& s, double* out) {
   auto [p, ec] = FloatChars::Read(s.data(), s.data() + s.size(), *out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+// "YYYY-MM-DDTHH:MM:SS" as the game writes a time, or nullopt for anything else.
+std::optional<std::string> ClockText(const std::string& iso) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  char tail = 0;
+  if (std::sscanf(iso.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return std::nullopt;
+  std::string text = fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", mo, d, y, h, mi, s);
+  if (!DateTime::Parse(text)) return std::nullopt;
+  return text;
 }
 }  // namespace
 
@@ -36,6 +50,8 @@ std::string CommandLine::Usage() {
   --bot-log FILE        with --bot: its timeline, one JSON line per game minute
   --record FILE         record the session (seed, start, every input with its frame)
   --replay FILE         play a recorded session back headless and print its state's hash
+  --clock TIME          headless: the game's clock starts at TIME (2026-01-01T09:00:00)
+  --catalog-override FILE  catalog values for this run, e.g. {"fuzzlets.slot2UnlockPrice": 30}
   --verbose             log debug lines too
   --quiet               log only warnings and errors
   --help                print this and exit
@@ -198,6 +214,11 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
     } else if (a == "--record") {
       if (!value(&v)) return fail("--record needs a file name");
       o.record = v;
+    } else if (a == "--clock") {
+      if (!value(&v) || !(o.clock = ClockText(v))) return fail("--clock needs a time as YYYY-MM-DDTHH:MM:SS");
+    } else if (a == "--catalog-override") {
+      if (!value(&v) || v.empty()) return fail("--catalog-override needs a file name");
+      o.catalogOverride = v;
     } else if (a == "--replay") {
       if (!value(&v)) return fail("--replay needs a file name");
       o.replay = v;
@@ -210,6 +231,9 @@ std::optional<Options> CommandLine::Parse(const std::vector<std::string>& args, 
   if (o.bot && o.script) return fail("--bot and --script both drive the game: choose one");
   if (o.replay && (o.bot || o.script || o.record))
     return fail("--replay plays its own recorded input: it takes no --bot, --script or --record");
+  if (o.clock && !o.headless) return fail("--clock sets the headless game's clock: add --headless");
+  if (o.replay && (o.clock || o.catalogOverride))
+    return fail("--replay starts as its recording did: it takes no --clock or --catalog-override");
   if (o.replay && o.dataDir) return fail("--replay keeps its files in a temporary directory: it takes no --data-dir");
   return o;
 }

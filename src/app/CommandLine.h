@@ -34,6 +34,8 @@ struct Options {
   std::optional<std::string> botLog;   // its timeline, a JSON line per game minute
   std::optional<std::string> record;   // the session: start, every input with its frame
   std::optional<std::string> replay;   // plays a recorded session back headless
+  std::optional<std::string> clock;    // headless: where the game's clock starts ("MM/dd/yyyy HH:mm:ss")
+  std::optional<std::string> catalogOverride;  // catalog values for this run (JSON)
 };
 
 class CommandLine {

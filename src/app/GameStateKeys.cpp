@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "app/AppHost.h"
+#include "app/CatalogOverride.h"
 #include "app/JsonPath.h"
 #include "app/StateCreatures.h"
 #include "app/StateObjects.h"
@@ -36,23 +37,6 @@
 namespace fz {
 
 namespace {
-// "FILE.PATH": the catalog file whose name without .json is FILE, and the path inside it.
-bool CatalogFile(const CatalogLoader::Sources& sources, const std::string& path, std::string* file,
-                 std::string* inner) {
-  size_t dot = path.find('.');
-  std::string stem = path.substr(0, dot);
-  *inner = path.substr(dot + 1);
-  for (const auto& [name, text] : sources) {
-    size_t slash = name.rfind('/');
-    std::string base = name.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (base == stem + ".json") {
-      *file = name;
-      return true;
-    }
-  }
-  return false;
-}
-
 // The bus's message kinds by number, as the game names them.
 constexpr const char* kMessageNames[] = {
     "GameStart", "Signal", "Announcement", "LevelStart", "LevelPause", "LevelResume", "LevelRestart",
@@ -144,19 +128,8 @@ void AddSetUp(AppHost& host, const std::string& assetDir) {
       return false;
     }
     if (sources->empty() && !CatalogLoader::ReadSources(assetDir, *sources, error)) return false;
-    std::string file, inner;
-    if (!CatalogFile(*sources, path, &file, &inner)) {
-      if (error) *error = "there is no catalog file '" + path.substr(0, path.find('.')) + ".json'";
-      return false;
-    }
-    nlohmann::json j = nlohmann::json::parse((*sources)[file], nullptr, false);
-    if (j.is_discarded() || !JsonPath::Find(j, inner)) {
-      if (error) *error = file + " has no '" + inner + "'";
-      return false;
-    }
-    if (!JsonPath::Set(j, inner, value, error)) return false;
     CatalogLoader::Sources changed = *sources;
-    changed[file] = j.dump();
+    if (!CatalogOverride::Set(changed, path, value, error)) return false;
     if (!CatalogLoader::LoadFromSources(changed, *info, error)) return false;
     *sources = std::move(changed);
     return true;

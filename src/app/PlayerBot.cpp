@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/BotTable.h"
@@ -51,6 +52,7 @@ void PlayerBot::Run(double seconds, std::ostream* timeline) {
     }
     BotView view(host_.StateOf(BotView::Keys()));
     Noticed(view);
+    Spent(view);
     double now = hands_.seconds();
     BotResult r = Look(view);
     if (hands_.quit()) break;  // time ran out in the middle of it
@@ -77,6 +79,7 @@ BotResult PlayerBot::Look(const BotView& view) {
   if (auto at = view.Guide(&appearing)) {
     std::string target = view.state()["guide"].value("target", "");
     BotResult r = context_.Tap(*at, "guide/" + target);
+    if (r == BotResult::Acted) actedOn_ = "guide";
     if (r == BotResult::Acted) hands_.Wait(0.25);
     return r;
   }
@@ -96,6 +99,7 @@ BotResult PlayerBot::Look(const BotView& view) {
     if (d.is_object() && d.value("hiding", false)) return BotResult::Waiting;
   }
   BotResult r = screen->routine ? screen->routine(context_, view, *screen) : BotTable::Press(context_, view, *screen);
+  if (r == BotResult::Acted) actedOn_ = name;
   // What a tap on a popup or a screen's button does shows a moment later.
   if (r == BotResult::Acted && (!view.popups().empty() || !screen->routine)) hands_.Wait(0.25);
   return r;
@@ -128,9 +132,23 @@ void PlayerBot::Stuck(const BotView& view, const char* why) {
   hands_.Frames(30);
 }
 
+void PlayerBot::Spent(const BotView& view) {
+  auto found = view.state().find("data");
+  if (found == view.state().end() || !found->is_object()) return;
+  const nlohmann::json& data = *found;
+  long long gold = data.value("gold", 0LL), diamonds = data.value("diamond", 0LL);
+  BotCounts& c = context_.counts();
+  if (gold_ >= 0 && gold < gold_) c.goldSpent[actedOn_] += gold_ - gold;
+  if (diamonds_ >= 0 && diamonds < diamonds_) c.diamondsSpent[actedOn_] += diamonds_ - diamonds;
+  gold_ = gold;
+  diamonds_ = diamonds;
+}
+
 void PlayerBot::WaitForChange(double seconds) {
   nlohmann::json before = Signature(host_);
-  long long until = hands_.frames() + static_cast<long long>(seconds * 60);
+  // Rounded, and at least a frame: a wait a rounding error short of a frame must still
+  // let the game move on.
+  long long until = hands_.frames() + std::max<long long>(1, std::llround(seconds * 60));
   while (hands_.frames() < until && !hands_.quit()) {
     hands_.Frames(6);
     if (Signature(host_) != before) return;
@@ -167,6 +185,16 @@ void PlayerBot::WriteMinute() {
       total += q;
     }
   line["stones"] = std::move(stones);
+  int slots = 0;
+  if (haveData)
+    for (const auto& slot : data.value("fuzzletDatas", nlohmann::json::array()))
+      if (slot.is_object() && slot.value("isUnlocked", false)) ++slots;
+  line["slotsOpen"] = slots;
+  // Forms met so far, as the gallery counts them.
+  line["formsOwned"] = haveData ? data.value("unlockedFuzzlets", nlohmann::json::array()).size() : 0;
+  line["clockSkippedSeconds"] = c.clockSkipped;
+  line["goldSpent"] = c.goldSpent;
+  line["diamondsSpent"] = c.diamondsSpent;
   line["stonesTotal"] = total;
   line["grabs"] = c.grabs;
   line["evolutions"] = c.evolutions;

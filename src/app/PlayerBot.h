@@ -42,6 +42,8 @@ class PlayerBot {
   BotResult Look(const BotView& view);
   void Noticed(const BotView& view);
   void Stuck(const BotView& view, const char* why);
+  // What the gold and diamonds went down by since the last look, put to what was acted on.
+  void Spent(const BotView& view);
   // Quick looks until something a decision depends on changes (or `seconds` pass).
   void WaitForChange(double seconds);
   void WriteMinute();
@@ -53,6 +55,8 @@ class PlayerBot {
   long long nextMinute_ = 1;
   double lastKnown_ = 0, lastActed_ = 0;
   double settleLeft_ = 0;  // of the popup in front, when the last look waited for it
+  long long gold_ = -1, diamonds_ = -1;  // at the last look (-1 before the data is there)
+  std::string actedOn_ = "PlayScreen";
   std::map<std::string, double> open_;  // popups of the last look, with when each was first seen
 };
 

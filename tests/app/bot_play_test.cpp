@@ -35,7 +35,8 @@ TEST(PlayerBotOnTheGame, AFreshPlayersFirstTenMinutesCatchAndFeedACreature) {
     nlohmann::json j = nlohmann::json::parse(line);
     EXPECT_EQ(j["minute"], ++minutes);
     for (const char* key : {"gold", "diamonds", "creatures", "stones", "evolutions", "battlesWon", "battlesLost",
-                            "missionsClaimed", "tutorialStage"})
+                            "missionsClaimed", "tutorialStage", "slotsOpen", "formsOwned", "goldSpent", "diamondsSpent",
+                            "clockSkippedSeconds"})
       EXPECT_TRUE(j.contains(key)) << key << " missing from " << line;
   }
   EXPECT_EQ(minutes, 10);

@@ -41,6 +41,11 @@ TEST(CommandLineTest, GoodLinesGiveTheirOptions) {
   EXPECT_EQ(bot->botLog, "t.jsonl");
   EXPECT_EQ(bot->record, "s.fzr");
   EXPECT_EQ(CommandLine::Parse({"--replay", "s.fzr"}, &err)->replay, "s.fzr");
+  // The clock is written as the game writes its times.
+  auto clock = CommandLine::Parse({"--headless", "--clock", "2026-01-05T08:07:06", "--catalog-override", "o.json"}, &err);
+  ASSERT_TRUE(clock) << err;
+  EXPECT_EQ(clock->clock, "01/05/2026 08:07:06");
+  EXPECT_EQ(clock->catalogOverride, "o.json");
 }
 
 TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
@@ -65,6 +70,13 @@ TEST(CommandLineTest, BadLinesAreRefusedWithAReason) {
       {{"--replay", "s.fzr", "--record", "t.fzr"}, "takes no --bot"},
       {{"--replay", "s.fzr", "--data-dir", "/tmp/d"}, "temporary directory"},
       {{"--record"}, "--record needs"},
+      {{"--headless", "--clock", "2026-13-01T09:00:00"}, "--clock needs a time as YYYY-MM-DDTHH:MM:SS"},
+      {{"--headless", "--clock", "2026-02-30T09:00:00"}, "--clock needs"},
+      {{"--headless", "--clock", "01/05/2026 09:00:00"}, "--clock needs"},
+      {{"--headless", "--clock", "2026-01-05T09:00:00Z"}, "--clock needs"},
+      {{"--clock", "2026-01-05T09:00:00"}, "add --headless"},
+      {{"--catalog-override"}, "--catalog-override needs a file name"},
+      {{"--replay", "s.fzr", "--catalog-override", "o.json"}, "takes no --clock or --catalog-override"},
   };
   for (const Case& c : cases) {
     std::string err;

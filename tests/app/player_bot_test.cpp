@@ -11,7 +11,9 @@
 #include "app/AppHost.h"
 #include "app/BotMachine.h"
 #include "app/BotRoutines.h"
+#include "app/BotTable.h"
 #include "app/BotView.h"
+#include "app/BotContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ManualTimeSource.h"
 #include "engine/input/Input.h"
@@ -199,6 +201,84 @@ TEST_F(BotOnAFixture, AKnownPopupIsAnsweredOnceItHasSettledAndNotWhileItHides) {
   // Not before its opening animation could be over.
   EXPECT_GE(events[0].frame - 120, static_cast<long long>(PlayerBot::kPopupSettleSeconds * 60));
   EXPECT_TRUE(Keys(Key::Escape).empty());
+}
+
+TEST_F(BotOnAFixture, AnEmptyMachinesRefillIsBoughtFreeThenByVideoThenWithGoldToSpare) {
+  // Buttons side by side: which one was tapped shows in the tap's x.
+  struct Case {
+    bool free, video;
+    int gold, price;
+    const char* priceColor;
+    float tappedX;  // btnFree 100, btnVideo 300, btnGold 500, btnClose 700
+  };
+  const Case cases[] = {
+      {true, true, 0, 100, "#FF5F00", 100},
+      {false, true, 0, 100, "#FF5F00", 300},
+      {false, false, 200, 100, "#FFFFFF", 500},
+      {false, false, 199, 100, "#FFFFFF", 700},  // less than twice the price: the gold is kept
+      {false, false, 90, 100, "#FF5F00", 700},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    state["popupDetails"] = {{"open", {"PopupResetMachine"}}, {"PopupResetMachine", Popup("PopupResetMachine")}};
+    json price = Object("PopupResetMachine/Window/btnGold/txtGold", {480, 1000, 40, 40});
+    price["text"] = std::to_string(c.price);
+    price["color"] = c.priceColor;
+    // A button the popup does not offer is switched off: not among the objects at all.
+    state["objects"] = {Object("PopupResetMachine", {0, 0, 1080, 1920}),
+                        Object("PopupResetMachine/Window", {40, 400, 1000, 1000}),
+                        Object("PopupResetMachine/Window/btnGold", {460, 1000, 80, 80}), price,
+                        Object("PopupResetMachine/Window/btnClose", {660, 1000, 80, 80})};
+    if (c.free) state["objects"].push_back(Object("PopupResetMachine/Window/btnFree", {60, 1000, 80, 80}));
+    if (c.video) state["objects"].push_back(Object("PopupResetMachine/Window/btnVideo", {260, 1000, 80, 80}));
+    state["data"] = {{"gold", c.gold}};
+    host.dump().Add("data", [this] { return state["data"]; });
+    BotHands hands(host);
+    BotContext bot(hands);
+    BotView view(host.StateOf(BotView::Keys()));
+    EXPECT_EQ(BotRoutines::ResetMachine(bot, view, *BotTable::Find("PopupResetMachine")), BotResult::Acted);
+    ASSERT_FALSE(events.empty()) << c.gold;
+    EXPECT_FLOAT_EQ(events[0].event.pos.x, c.tappedX) << "gold " << c.gold << ", free " << c.free;
+  }
+}
+
+// Regression: the wait for a popup to settle was cut to whole frames by truncation, so a
+// remainder a rounding error short of one frame became no frame at all and the bot looked
+// at the same frame forever (a session that never ended).
+TEST_F(BotOnAFixture, APopupSettlingAnyFrameAfterTheStartNeverStallsTheBot) {
+  state["claw"] = {{"ready", false}};  // the machine is busy: only the popup is answered
+  state["objects"] = {Object("PopupTip", {0, 0, 1080, 1920}), Object("PopupTip/Window/btnOkay", {440, 1200, 200, 80})};
+  long long appearAt = 0, lookedFrame = -1;
+  int looks = 0;
+  bool stalled = false;
+  engine.AddHook(FramePhase::FrameStart, [&] {
+    // With a change the bot's quick looks notice, so it looks again at once.
+    if (engine.time().frameCount() == appearAt) {
+      state["popupDetails"] = {{"open", {"PopupTip"}}, {"PopupTip", Popup("PopupTip")}};
+      state["backKeys"] = 1;
+    }
+  });
+  // Many looks with no frame between them is the stall: it ends the run instead of hanging.
+  host.dump().Add("guide", [&] {
+    long long f = engine.time().frameCount();
+    looks = f == lookedFrame ? looks + 1 : 0;
+    lookedFrame = f;
+    if (looks > 1000) {
+      stalled = true;
+      engine.RequestQuit();
+    }
+    return json::object();
+  });
+  for (long long delay = 1; delay <= 40 && !stalled; ++delay) {
+    state["popupDetails"] = {{"open", json::array()}};
+    state["backKeys"] = 0;
+    events.clear();
+    appearAt = engine.time().frameCount() + delay;
+    PlayerBot bot(host);
+    bot.Run(5);
+    EXPECT_FALSE(stalled) << "the popup came " << delay << " frames in";
+    EXPECT_FALSE(events.empty()) << "the popup that came " << delay << " frames in was never answered";
+  }
 }
 
 }  // namespace
