@@ -330,7 +330,7 @@ void BM_BusOverDirectCall(benchmark::State& state) {
   Engine engine(clock);
   MessageBus* bus = engine.CreateGameObject("MessageBus")->AddComponent<MessageBus>();  // on the steady clock
   Receiver r;
-  MessageBus::Register(MessageType::MoveClaw, MessageHandler::Of(&r, &Receiver::OnMoveClaw));
+  MessageBus::Register(MessageType::MoveClaw, MessageHandler::Of<&Receiver::OnMoveClaw>(&r));
   auto msg = std::make_shared<DataMessage<int>>(MessageType::MoveClaw, 0);
   DataMessage<int> direct(MessageType::MoveClaw, 0);
   double busSeconds = 0, directSeconds = 0;

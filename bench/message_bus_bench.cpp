@@ -32,7 +32,7 @@ void BM_BusPostAndDeliver(benchmark::State& state) {
   fz::Engine engine(clock);
   fz::MessageBus* bus = engine.CreateGameObject("MessageBus")->AddComponent<fz::MessageBus>();  // real-time budget
   Receiver r;
-  fz::MessageBus::Register(fz::MessageType::MoveClaw, fz::MessageHandler::Of(&r, &Receiver::OnMoveClaw));
+  fz::MessageBus::Register(fz::MessageType::MoveClaw, fz::MessageHandler::Of<&Receiver::OnMoveClaw>(&r));
   // One reused message object, as the input handler posts it.
   auto msg = std::make_shared<fz::DataMessage<int>>(fz::MessageType::MoveClaw, 0);
   long long passes = 0;

@@ -9,6 +9,7 @@ namespace fz {
 class IMessage {
  public:
   virtual ~IMessage() = default;
+  // The same for the object's whole life.
   virtual MessageType MsgType() const = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// A bus message with no payload: only its kind.
+// A bus message with no payload: only its kind, fixed for the object's life (the queue
+// reads it once per object).
 #include "game/core/IMessage.h"
 
 namespace fz {
@@ -9,7 +10,7 @@ class Message : public IMessage {
   explicit Message(MessageType msgType) : type(msgType) {}
   MessageType MsgType() const override { return type; }
 
-  MessageType type;
+  const MessageType type;
 };
 
 }  // namespace fz

@@ -68,29 +68,46 @@ void MessageBus::DispatchNothing() {
 
 void MessageBus::DispatchImmidiate(IMessage& msg) { SendMessage(msg); }
 
-[[gnu::always_inline]] inline void MessageBus::Send(Registry& r, IMessage& message, uint32_t times) {
-  const unsigned generation = r.clearCount;
-  const MessageType type = message.MsgType();
+[[gnu::always_inline]] inline void MessageBus::Send(Registry& r, IMessage& message, MessageType type, uint32_t times) {
   Registry::List* list = r.Find(type);
-  ++r.delivering;
-  for (uint32_t k = 0; k < times && generation == r.clearCount; ++k) {
-    if (Registry::InArray(type)) ++r.trafficByKind[static_cast<size_t>(type)];
-    else ++r.otherTraffic[type];
-    if (!list && !(list = r.Find(type))) continue;
+  uint32_t done = times;  // nobody listens: dropped, still counted as delivered
+  if (!list || list->empty()) {
+  } else if (times == 1 && list->size() == 1) {
+    (*list)[0](message);  // the usual case, with nothing after the call to guard
+  } else {
+    done = Run(r, *list, message, times);
+  }
+  r.CountTraffic(type, done);
+}
+
+uint32_t MessageBus::Run(Registry& r, Registry::List& list, IMessage& message, uint32_t times) {
+  const unsigned generation = r.clearCount;
+  for (uint32_t k = 0; k < times; ++k) {
     // Counted anew for each delivery: one subscribed meanwhile hears the next.
-    const size_t count = list->size();
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+      list[i](message);
       // A handler may unload the scene (clearing the table) or change this list. The list
       // may grow while a handler runs; the delegate reads nothing of itself after the call
       // begins, and a removed one is kept in retired until the delivery ends.
-      if (generation != r.clearCount || i >= list->size()) break;
-      (*list)[i](message);
+      if (generation != r.clearCount) return k + 1;
+      count = std::min(count, list.size());
     }
   }
-  if (--r.delivering == 0 && !r.retired.empty()) r.retired.clear();
+  return times;
 }
 
-void MessageBus::SendMessage(IMessage& message) { Send(registry(), message, 1); }
+void MessageBus::LetGoKept(Registry& r) {
+  r.retired.clear();
+  r.normalMSGs.DropKept();
+}
+
+void MessageBus::SendMessage(IMessage& message) {
+  Registry& r = registry();
+  ++r.delivering;
+  Send(r, message, message.MsgType(), 1);
+  EndDelivery(r);
+}
 
 MessageBus* MessageBus::Instance() {
   if (!registry().isInitialized) Initialize();
@@ -108,7 +125,7 @@ void MessageBus::Initialize() {
   Registry& r = registry();
   for (auto& list : r.byKind) list = {};
   r.otherKinds = {};
-  r.normalMSGs = MessageQueue(kQueueRoom);
+  r.normalMSGs.Reset(kQueueRoom);
   r.isInitialized = true;
 }
 
@@ -190,13 +207,11 @@ void MessageBus::Start() {
   pump_ = StartRoutine(C_ProcessMessages());
 }
 
-MessageBus::~MessageBus() {
-  if (destroyedFlag_) *destroyedFlag_ = true;
-}
+MessageBus::~MessageBus() = default;
 
 void MessageBus::OnDestroy() {
-  if (destroyedFlag_) *destroyedFlag_ = true;
   Registry& r = registry();
+  ++r.busesGone;  // a pass that a handler of ours ran stops without touching us
   if (r.instance == this) r.instance.reset();
   if (!duplicate_) ClearRegistry();
 }
@@ -209,47 +224,62 @@ Routine MessageBus::C_ProcessMessages() {
   }
 }
 
-// The budget test before the first message always passes, so it is skipped; a lone queued
-// message is delivered without reading the clock at all (the pass's start is read after
-// it, should its handlers post more). Between reads the pump delivers stride_ messages,
-// learned from what messages cost so far in this pass and earlier ones.
+// The budget test before the first message always passes, so it is skipped. Between two
+// reads of the clock the pump delivers stride_ messages, learned from what messages cost
+// in this pass and earlier ones; a queue that one stride covers goes without reading the
+// clock at all (the pass's start is read once a stride is used up, should its handlers
+// post more). So while messages stay cheap, a pass reads the clock once per stride; once
+// they are slow, the stride is 1 and the clock is read before every message.
 void MessageBus::DeliveryPass() {
   Registry& r = registry();
   MessageQueue& queue = r.normalMSGs;
   if (queue.empty()) return;
-  bool destroyed = false;  // set by our own destruction, should a handler cause it
-  bool* outerFlag = destroyedFlag_;
-  destroyedFlag_ = &destroyed;
-  queue.Hold();  // each message outlives its handlers, whatever they post or clear
-  bool started = queue.size() > 1;
+  const unsigned busesGone = r.busesGone;  // a handler may unload our scene
+  ++r.delivering;  // each message outlives its handlers, whatever they post or clear
+  if (queue.Lone()) {
+    // The usual frame: one message and no clock.
+    MessageType kind;
+    IMessage* msg = queue.PopLone(kind);
+    Send(r, *msg, kind, 1);
+    if (busesGone == r.busesGone && !queue.empty()) Drain(r, busesGone, 1);
+  } else {
+    Drain(r, busesGone, 0);
+  }
+  EndDelivery(r);
+}
+
+void MessageBus::Drain(Registry& r, unsigned busesGone, int sinceRead) {
+  MessageQueue& queue = r.normalMSGs;
+  bool timed = sinceRead == 0 && queue.MoreThan(static_cast<size_t>(stride_));
   double lastRead = 0;
-  if (started) lastBreakTime_ = lastRead = realtime_->Seconds();
-  int sinceRead = 0;
-  for (bool first = true; !queue.empty(); first = false) {
-    if (!first) {
-      if (!started) {
-        started = true;
-        lastBreakTime_ = lastRead = realtime_->Seconds();
-        sinceRead = 0;
-      } else if (sinceRead >= stride_) {
-        double now = realtime_->Seconds();
-        if (now - lastBreakTime_ >= MAX_FRAME_TIME) break;
+  if (timed) lastBreakTime_ = lastRead = Now();
+  do {
+    if (sinceRead >= stride_) {
+      double now = Now();
+      if (!timed) {
+        timed = true;
+        lastBreakTime_ = now;
+      } else {
+        // Learnt before the test, so a pass cut short by slow handlers still shortens the
+        // stride of the next one.
         LearnCost(now - lastRead, sinceRead);
-        lastRead = now;
-        sinceRead = 0;
+        if (now - lastBreakTime_ >= MAX_FRAME_TIME) return;
       }
+      lastRead = now;
+      sinceRead = 0;
     }
     // The same object posted n times in a row goes as n deliveries in one go, up to the
     // next clock read.
     IMessage* msg = queue.Front();
-    uint32_t take = std::min(queue.FrontCount(), static_cast<uint32_t>(started ? stride_ - sinceRead : 1));
+    const MessageType kind = queue.FrontKind();
+    uint32_t take = std::min(queue.FrontCount(), static_cast<uint32_t>(stride_ - sinceRead));
     queue.PopFront(take);
-    Send(r, *msg, take);
-    if (destroyed) break;  // a handler unloaded our scene
+    Send(r, *msg, kind, take);
+    // A bus went (a handler unloaded a scene): we may be gone too, so nothing of ours is
+    // touched; what is left waits for a living pump.
+    if (busesGone != r.busesGone) return;
     sinceRead += static_cast<int>(take);
-  }
-  queue.Release();
-  if (!destroyed) destroyedFlag_ = outerFlag;
+  } while (!queue.empty());
 }
 
 void MessageBus::LearnCost(double seconds, int messages) {

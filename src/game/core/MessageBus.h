@@ -91,16 +91,26 @@ class MessageBus : public Component {
   static Registry& registry();
   static void ClearRegistry();
   static void DispatchNothing();
-  // Delivers message times times, as that many queued posts of it.
-  static void Send(Registry& r, IMessage& message, uint32_t times);
+  // Delivers message times times, as that many queued posts of it, inside a delivery that
+  // the caller counts in r.delivering.
+  static void Send(Registry& r, IMessage& message, MessageType type, uint32_t times);
+  // Delivers message times times to list's handlers: how many deliveries ran, fewer only
+  // when a handler cleared the table.
+  [[gnu::noinline]] static uint32_t Run(Registry& r, std::vector<MessageHandler>& list, IMessage& message, uint32_t times);
+  // Ends a counted delivery: the last one lets go of what was kept meanwhile.
+  static void EndDelivery(Registry& r);
+  static void LetGoKept(Registry& r);
+  // The pass's loop, from the first message or after a lone one (sinceRead 1): delivers
+  // while the budget lasts and reads the clock once per stride.
+  void Drain(Registry& r, unsigned busesGone, int sinceRead);
   // Learns what one message costs from the last stretch between two clock reads.
   void LearnCost(double seconds, int messages);
+  double Now() const { return realtime_->Seconds(); }
 
   SteadyTimeSource steady_;
   const TimeSource* realtime_ = &steady_;
   double lastBreakTime_ = 0;
   int stride_ = 1;
-  bool* destroyedFlag_ = nullptr;  // the running pass's, told when we go
   RoutineHandle pump_;
   bool started_ = false;
   bool duplicate_ = false;  // removed by EnforceSingleton: leaves the registry alone
@@ -111,24 +121,36 @@ class MessageBus : public Component {
 struct MessageBus::Registry {
   static constexpr int kKinds = 64;
   using List = std::vector<MessageHandler>;
-  static bool InArray(MessageType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < kKinds; }
+  static bool InArray(MessageType type) { return static_cast<unsigned>(type) < static_cast<unsigned>(kKinds); }
+  Registry() : normalMSGs(delivering) {}
   List* Find(MessageType type);
   List& Make(MessageType type);
+  void CountTraffic(MessageType type, long long n) {
+    if (InArray(type)) trafficByKind[static_cast<size_t>(type)] += n;
+    else otherTraffic[type] += n;
+  }
 
   std::array<List, kKinds> byKind;
   std::unordered_map<MessageType, List> otherKinds;
+  // Deliveries in progress (a handler may deliver). While above 0, handlers removed and
+  // messages the queue lets go are kept, so whatever runs outlives its own call.
+  int delivering = 0;
   MessageQueue normalMSGs;
   bool isInitialized = false;
   Handle<MessageBus> instance;
   const TimeSource* defaultRealtime = nullptr;
   unsigned clearCount = 0;  // bumped by every clear, so a delivery in progress can stop
-  int delivering = 0;       // deliveries in progress (a handler may deliver)
+  unsigned busesGone = 0;   // bumped by every bus component's end, so a pass can stop
   std::vector<MessageHandler> retired;  // removed while delivering; let go when it ends
   std::array<long long, kKinds> trafficByKind{};
   std::unordered_map<MessageType, long long> otherTraffic;
 };
 
 inline MessageBus::Registry& MessageBus::registry() { return GameStatics::Of<Registry>(); }
+
+inline void MessageBus::EndDelivery(Registry& r) {
+  if (--r.delivering == 0 && (!r.retired.empty() || r.normalMSGs.holdsKept())) LetGoKept(r);
+}
 
 template <class T>
   requires std::derived_from<T, IMessage>

@@ -14,6 +14,7 @@
 #include "engine/io/SettingsStore.h"
 #include "game/data/GameCatalog.h"
 #include "game/data/SaveFile.h"
+#include "game/data/SaveJsonWriter.h"
 #include "game/data/SaveGameSimpleEncoder.h"
 #include "game/data/SaveRanges.h"
 #include "game/data/SaveSerializer.h"
@@ -33,6 +34,7 @@ struct State {
   Random fallbackRandom;
   SteadyTimeSource fallbackStopwatch;
   std::string madeDirectory;  // made once; made again only when a save finds it gone
+  SaveJsonWriter saveWriter;
 };
 
 State& S() { return GameStatics::Of<State>(); }
@@ -242,7 +244,11 @@ void DataManager::Save() {
   } else if (dir.empty()) {
     Log::Error("there is no directory to save the player data in");
   } else {
-    std::string bytes = s.instance->ToJson();
+    // One writer for every save: its buffer and the texts of the floats it wrote stay.
+    s.saveWriter.RememberFloats();
+    s.saveWriter.Restart();
+    SaveSerializer::Write(*s.instance, s.saveWriter);
+    std::string bytes = s.saveWriter.Take();
     SaveGameSimpleEncoder::EncryptDecryptInPlace(bytes, PassPhrase());
     if (s.madeDirectory != dir) {
       Files::MakeDirectories(dir);
@@ -252,6 +258,7 @@ void DataManager::Save() {
     // Removed while the game ran: made again, and the save tried once more.
     if (!file.Write(bytes, s.setup.saveStepHook) && !Files::IsDirectory(dir) && Files::MakeDirectories(dir))
       file.Write(bytes, s.setup.saveStepHook);
+    s.saveWriter.Adopt(std::move(bytes));
   }
   Log::Error("Save time = {}", Stopwatch().Seconds() - start);
 }

@@ -20,9 +20,11 @@ bool SaveGameSimpleEncoder::IsAscii(std::string_view text) {
 }
 
 namespace {
-// text[i] ^= key[i mod key length] for ASCII text and key, over a block of the key repeated
-// a whole number of times, so the inner loop is a plain XOR of two arrays.
-void XorAscii(char* text, size_t size, std::string_view password) {
+// text[i] ^= key[i mod key length] for an ASCII key, over a block of the key repeated a
+// whole number of times, so the inner loop is a plain XOR of two arrays. True when the text
+// was ASCII: an ASCII key leaves each byte's top bit alone, so the result tells, and one
+// pass does both.
+bool XorAscii(char* text, size_t size, std::string_view password) {
   char block[1024 + 64];
   size_t blockSize = 0;
   while (blockSize + password.size() <= sizeof block && blockSize < 1024) {
@@ -31,18 +33,25 @@ void XorAscii(char* text, size_t size, std::string_view password) {
   }
   auto* out = reinterpret_cast<unsigned char*>(text);
   const auto* key = reinterpret_cast<const unsigned char*>(block);
+  unsigned char seen = 0;
   for (size_t i = 0; i < size; i += blockSize) {
     size_t m = std::min(blockSize, size - i);
     unsigned char* __restrict o = out + i;
-    for (size_t j = 0; j < m; ++j) o[j] = static_cast<unsigned char>(o[j] ^ key[j]);
+    unsigned char any = 0;
+    for (size_t j = 0; j < m; ++j) {
+      o[j] = static_cast<unsigned char>(o[j] ^ key[j]);
+      any |= o[j];
+    }
+    seen |= any;
   }
+  return seen < 0x80;
 }
 }  // namespace
 
 bool SaveGameSimpleEncoder::EncryptDecryptInPlace(std::string& utf8, std::string_view password, std::string* error) {
-  if (!password.empty() && IsAscii(utf8) && IsAscii(password)) {
-    XorAscii(utf8.data(), utf8.size(), password);
-    return true;
+  if (!password.empty() && IsAscii(password)) {
+    if (XorAscii(utf8.data(), utf8.size(), password)) return true;
+    XorAscii(utf8.data(), utf8.size(), password);  // not ASCII: back as it was
   }
   auto out = EncryptDecryptText(utf8, password, error);
   if (!out) return false;
@@ -57,10 +66,9 @@ std::optional<std::string> SaveGameSimpleEncoder::EncryptDecryptText(std::string
     return std::nullopt;
   };
   if (password.empty()) return fail("the pass phrase is empty");
-  if (IsAscii(utf8) && IsAscii(password)) {
+  if (IsAscii(password)) {
     std::string out(utf8);
-    XorAscii(out.data(), out.size(), password);
-    return out;
+    if (XorAscii(out.data(), out.size(), password)) return out;
   }
   auto data16 = Utf8ToUtf16(utf8);
   if (!data16) return fail("the file is not UTF-8 text");

@@ -1,6 +1,7 @@
 #include "game/data/SaveJsonWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -20,33 +21,11 @@ void SaveJsonWriter::Put(std::string_view s) {
   used_ += s.size();
 }
 
-void SaveJsonWriter::BeforeValue() {
-  if (needComma_) Put(',');
-}
-
-void SaveJsonWriter::Open(char c) {
-  BeforeValue();
-  Put(c);
-  needComma_ = false;
-}
-
-void SaveJsonWriter::Close(char c) {
-  Put(c);
-  needComma_ = true;
-}
-
 void SaveJsonWriter::Key(std::string_view name) {
   BeforeValue();
   AppendQuoted(name);
   Put(':');
   needComma_ = false;
-}
-
-void SaveJsonWriter::Int(int64_t v) {
-  BeforeValue();
-  char* at = Room(24);
-  used_ = static_cast<size_t>(std::to_chars(at, at + 24, v).ptr - out_.data());
-  needComma_ = true;
 }
 
 void SaveJsonWriter::Bool(bool v) {
@@ -55,10 +34,23 @@ void SaveJsonWriter::Bool(bool v) {
   needComma_ = true;
 }
 
-void SaveJsonWriter::Float(double v) {
-  BeforeValue();
-  used_ = static_cast<size_t>(WriteFloat(Room(kFloatRoom), v) - out_.data());
-  needComma_ = true;
+void SaveJsonWriter::RememberFloats() { rememberFloats_ = true; }
+
+static_assert(SaveJsonWriter::kFloatRoom >= 23, "a remembered float text is copied whole");
+
+void SaveJsonWriter::FloatWorkedOut(char* at, double v) {
+  const size_t length = static_cast<size_t>(WriteFloat(at, v) - at);
+  if (rememberFloats_) {
+    FloatSlot& slot = floats_[floatsWritten_ - 1];
+    if (length <= sizeof slot.text) {
+      std::memcpy(slot.text, at, sizeof slot.text);
+      slot.bits = std::bit_cast<uint64_t>(v);
+      slot.length = static_cast<uint8_t>(length);
+    } else {
+      slot.length = 0;
+    }
+  }
+  used_ += length;
 }
 
 void SaveJsonWriter::Null() {

@@ -13,14 +13,21 @@
 namespace fz {
 
 class DataManager;
+class DateTime;
+class SaveJsonWriter;
 
 class SaveSerializer {
  public:
   static std::string ToJson(const DataManager& data);
-  // Null with a one-line reason; text nested deeper than 100 is refused before parsing.
+  // The same text written into w (which may remember floats from earlier saves).
+  static void Write(const DataManager& data, SaveJsonWriter& w);
+  // "MM/dd/yyyy HH:mm:ss" at out (room for DateTime::kTextRoom bytes), as DateTime::Write
+  // writes it; returns its end.
+  static char* WriteDateTime(char* out, const DateTime& t);
+  // Null with a one-line reason (SaveJsonReader); text nested deeper than 100 is refused.
   static std::unique_ptr<DataManager> FromJson(std::string_view text, std::string* error = nullptr);
 
-  // The per-record key lists; defined where they are used only.
+  // The per-record key lists (SaveFields.h).
   struct Impl;
 };
 

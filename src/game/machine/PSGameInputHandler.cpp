@@ -34,10 +34,10 @@ void PSGameInputHandler::Reset() { dmsgMovingClaw->SetPayloadData(InputInfo{}); 
 void PSGameInputHandler::Register() {
   if (!subscriptions_.empty()) return;
   using H = PSGameInputHandler;
-  subscriptions_.Add(MessageType::StartClawDrag, MessageHandler::Of(this, &H::onClawDragStarted));
-  subscriptions_.Add(MessageType::OnceTurnReset, MessageHandler::Of(this, &H::onMsgTurnReseted));
-  subscriptions_.Add(MessageType::StartResetTimer, MessageHandler::Of(this, &H::onResetTimerStarted));
-  subscriptions_.Add(MessageType::CompleteResetTimer, MessageHandler::Of(this, &H::onResetTimerCompleted));
+  subscriptions_.Add(MessageType::StartClawDrag, MessageHandler::Of<&H::onClawDragStarted>(this));
+  subscriptions_.Add(MessageType::OnceTurnReset, MessageHandler::Of<&H::onMsgTurnReseted>(this));
+  subscriptions_.Add(MessageType::StartResetTimer, MessageHandler::Of<&H::onResetTimerStarted>(this));
+  subscriptions_.Add(MessageType::CompleteResetTimer, MessageHandler::Of<&H::onResetTimerCompleted>(this));
 }
 
 void PSGameInputHandler::Unregister() { subscriptions_.Clear(); }

@@ -64,11 +64,11 @@ void PSGameLogicHandler::Init() {
 void PSGameLogicHandler::Register() {
   if (!subscriptions_.empty()) return;
   using H = PSGameLogicHandler;
-  subscriptions_.Add(MessageType::MoveClaw, MessageHandler::Of(this, &H::onMsgClawMoved));
-  subscriptions_.Add(MessageType::TriggerClaw, MessageHandler::Of(this, &H::onMsgClawTriggered));
-  subscriptions_.Add(MessageType::AnchorClaw, MessageHandler::Of(this, &H::onMsgClawAnchored));
-  subscriptions_.Add(MessageType::StartClawDrag, MessageHandler::Of(this, &H::onMsgStartClawDragging));
-  subscriptions_.Add(MessageType::FinishClawDrag, MessageHandler::Of(this, &H::onMsgFinishClawDragging));
+  subscriptions_.Add(MessageType::MoveClaw, MessageHandler::Of<&H::onMsgClawMoved>(this));
+  subscriptions_.Add(MessageType::TriggerClaw, MessageHandler::Of<&H::onMsgClawTriggered>(this));
+  subscriptions_.Add(MessageType::AnchorClaw, MessageHandler::Of<&H::onMsgClawAnchored>(this));
+  subscriptions_.Add(MessageType::StartClawDrag, MessageHandler::Of<&H::onMsgStartClawDragging>(this));
+  subscriptions_.Add(MessageType::FinishClawDrag, MessageHandler::Of<&H::onMsgFinishClawDragging>(this));
 }
 
 void PSGameLogicHandler::Unregister() { subscriptions_.Clear(); }

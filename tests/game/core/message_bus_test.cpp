@@ -384,5 +384,110 @@ TEST_F(BusTest, TheClockIsReadLessOftenOnlyWhileMessagesAreCheap) {
   }
 }
 
+// A manual clock that counts how often the pump looks at it.
+class CountingClock : public TimeSource {
+ public:
+  double Seconds() const override {
+    ++reads;
+    return now;
+  }
+  double now = 0;
+  mutable int reads = 0;
+};
+
+// Once messages proved cheap, a queue that one stride covers needs no clock at all; one
+// longer than a stride, or one whose handlers keep posting, still reads it.
+TEST_F(BusTest, AQueueThatOneStrideCoversIsDeliveredWithoutReadingTheClock) {
+  struct Case {
+    const char* what;
+    int queued;
+    int repostsByHandler;  // posted again from inside the first delivery
+    int reads;
+  };
+  for (const Case& c : {Case{"one", 1, 0, 0}, Case{"ten", 10, 0, 0}, Case{"a stride", 64, 0, 0},
+                        Case{"a stride and one", 65, 0, 2}, Case{"ten that post a stride more", 10, 64, 1}}) {
+    SCOPED_TRACE(c.what);
+    GameStatics::ResetForTest();
+    CountingClock clock;
+    MessageBus* bus = MakeBus(c.what);
+    bus->SetRealtimeSource(&clock);
+    auto signal = Msg(MessageType::Signal);
+    int delivered = 0, reposts = c.repostsByHandler;
+    MessageBus::Register(MessageType::Signal, MessageHandler::FromFunction([&](IMessage&) {
+      ++delivered;
+      for (; reposts > 0; --reposts) MessageBus::Dispatch(signal);
+    }));
+    // Teach the pump that these messages cost nothing.
+    for (int i = 0; i < 10; ++i) MessageBus::Dispatch(Msg(MessageType::TriggerClaw));
+    bus->DeliveryPass();
+    ASSERT_EQ(bus->budgetStride(), 64);
+    clock.reads = 0;
+    for (int i = 0; i < c.queued; ++i) MessageBus::Dispatch(signal);
+    bus->DeliveryPass();
+    EXPECT_EQ(delivered, c.queued + c.repostsByHandler);
+    EXPECT_EQ(clock.reads, c.reads);
+    engine.Destroy(&bus->gameObject());
+    Frame();
+  }
+}
+
+// Handlers that turn slow after a run of cheap ones: the first pass that meets them may run
+// one stride long, and it shortens the stride, so every later pass keeps to the budget.
+TEST_F(BusTest, HandlersThatTurnSlowAreBackWithinTheBudgetAfterOnePass) {
+  MessageBus* bus = MakeBus();
+  double cost = 0;
+  MessageBus::Register(MessageType::MoveClaw, MessageHandler::FromFunction([&](IMessage&) { realtime.Advance(cost); }));
+  auto move = Msg(MessageType::MoveClaw);
+  for (int i = 0; i < 100; ++i) MessageBus::Dispatch(move);
+  bus->DeliveryPass();
+  ASSERT_EQ(bus->budgetStride(), 64);
+
+  cost = 0.001;
+  for (int i = 0; i < 1000; ++i) MessageBus::Dispatch(move);
+  std::vector<int> perPass;
+  std::vector<double> seconds;
+  for (int pass = 0; pass < 4; ++pass) {
+    size_t before = MessageBus::queuedCount();
+    double start = realtime.Seconds();
+    bus->DeliveryPass();
+    perPass.push_back(static_cast<int>(before - MessageBus::queuedCount()));
+    seconds.push_back(realtime.Seconds() - start);
+  }
+  EXPECT_EQ(perPass, (std::vector<int>{64, 17, 17, 17}));
+  EXPECT_EQ(bus->budgetStride(), 1);
+  for (size_t i = 1; i < seconds.size(); ++i) EXPECT_LT(seconds[i], bus->MAX_FRAME_TIME + 0.0011) << "pass " << i;
+}
+
+// The compile-time form of a member handler is the same handler as the runtime form: either
+// unsubscribes the other, and neither calls a destroyed component.
+TEST_F(BusTest, BoundAndRuntimeFormsOfAMemberHandlerAreOneHandler) {
+  MakeBus();
+  int calls = 0;
+  auto* obj = engine.CreateGameObject("Listener");
+  auto* listener = obj->AddComponent<Listener>();
+  listener->calls = &calls;
+  MessageBus::Register(MessageType::Signal, MessageHandler::Of<&Listener::On>(listener));
+  MessageBus::Register(MessageType::Signal, MessageHandler::Of(listener, &Listener::On));
+  EXPECT_TRUE(MessageHandler::Of<&Listener::On>(listener) == MessageHandler::Of(listener, &Listener::On));
+  Message signal(MessageType::Signal);
+  MessageBus::DispatchImmidiate(signal);
+  EXPECT_EQ(calls, 2);
+
+  MessageBus::Unregister(MessageType::Signal, MessageHandler::Of(listener, &Listener::On));
+  EXPECT_EQ(MessageBus::handlerCount(MessageType::Signal), 1u);
+  MessageBus::DispatchImmidiate(signal);
+  EXPECT_EQ(calls, 3);
+
+  MessageHandler bound = MessageHandler::Of<&Listener::On>(listener);
+  MessageBus::Register(MessageType::Signal, bound);
+  engine.Destroy(obj);
+  Frame();
+  MessageBus::DispatchImmidiate(signal);
+  MessageBus::Dispatch(std::make_shared<Message>(MessageType::Signal));
+  Frame();
+  EXPECT_EQ(calls, 3);
+  EXPECT_FALSE(bound);
+}
+
 }  // namespace
 }  // namespace fz

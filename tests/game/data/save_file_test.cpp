@@ -90,6 +90,44 @@ TEST_F(SaveFileTest, WhatWasSavedIsWhatTheNextStartReads) {
   EXPECT_EQ(Restart().ToJson(), saved);
 }
 
+// The game keeps one writer from save to save and copies the texts of floats it wrote
+// before: whatever changed in between, each save is the text a fresh writer writes.
+TEST_F(SaveFileTest, SavesInARowWriteWhatAFreshWriterWrites) {
+  Random r(21);
+  WriteSaveJson(FullPlayer(r)->ToJson());
+  DataManager& d = Restart();
+  auto& slot = d.fuzzletDatas[0];
+  auto& bag = d.fuzzletBagData->slotDatas;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"unchanged", [] {}},
+      {"a creature levels up: its lists grow", [&] { slot->SetLevel(slot->level + 1, random); }},
+      {"values change in place", [&] {
+         slot->attack *= 1.5f;
+         d.soundVolume = 0.25f;
+       }},
+      {"two values trade places", [&] { std::swap(slot->oldAttacks[0], slot->oldHps[0]); }},
+      {"a creature leaves the bag", [&] { bag.erase(bag.begin() + 3); }},
+      {"the prizes move", [&] {
+         d.SaveActiveModelList({PersistentModelData(ModelType::MCoin, Vec3(0.1f, -2.5f, 0), Vec3(0, 0, 33.3f))});
+       }},
+      {"a value with the longest text", [&] { slot->hp = -1.17549435e-38f; }},
+      {"back to a fuller player", [&] {
+         Random again(21);
+         bag = FullPlayer(again)->fuzzletBagData->slotDatas;
+       }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    DataManager::Save();
+    EXPECT_EQ(SavedJson(), d.ToJson());
+  }
+}
+
 TEST_F(SaveFileTest, ASecondLoadSaysAlreadyLoadedAndChangesNothing) {
   DataManager& d = DataManager::Instance();
   d.SetGold(5);

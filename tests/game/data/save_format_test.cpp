@@ -9,6 +9,7 @@
 
 #include "DataTestSupport.h"
 #include "game/data/SaveJsonWriter.h"
+#include "game/data/SaveSerializer.h"
 
 namespace fz::datatest {
 namespace {
@@ -83,6 +84,7 @@ TEST(SaveFormat, DatesAreInvariantMonthDayYearWithSeconds) {
       {DateTime::FromCivil(2024, 12, 31, 23, 5, 0), "12/31/2024 23:05:00"},
       {DateTime::FromCivil(2024, 2, 29, 7, 8, 9), "02/29/2024 07:08:09"},
       {DateTime::FromCivil(9999, 12, 31, 23, 59, 59), "12/31/9999 23:59:59"},
+      {DateTime::FromCivil(987, 6, 5, 4, 3, 2), "06/05/0987 04:03:02"},
   };
   for (const Case& c : cases) {
     DataManager d;
@@ -92,6 +94,22 @@ TEST(SaveFormat, DatesAreInvariantMonthDayYearWithSeconds) {
     auto back = DataManager::Load(d.ToJson());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->resetTime, c.value) << c.text;
+  }
+}
+
+// The save writes its date-times by hand; the text is the general writer's for any date,
+// including those outside the years 0 to 9999 that only a hand-made file could hold.
+TEST(SaveFormat, DateTextIsTheGeneralWritersForEveryDate) {
+  Random r(5);
+  std::vector<DateTime> dates = {DateTime(), DateTime::FromSeconds(-1), DateTime::FromSeconds(-86400 * 400LL),
+                                 DateTime::FromCivil(10000, 1, 1), DateTime::FromCivil(0, 3, 1, 12, 0, 0)};
+  for (int i = 0; i < 2000; ++i)
+    dates.push_back(DateTime::FromSeconds(static_cast<int64_t>(r.NextU64() % (400ull * 365 * 86400 * 26))));
+  for (DateTime t : dates) {
+    char want[DateTime::kTextRoom], got[DateTime::kTextRoom];
+    std::string_view expected(want, static_cast<size_t>(t.Write(want) - want));
+    ASSERT_EQ(std::string_view(got, static_cast<size_t>(SaveSerializer::WriteDateTime(got, t) - got)), expected)
+        << t.seconds();
   }
 }
 

@@ -74,6 +74,16 @@ TEST(SaveRead, AcceptedFilesKeepDefaultsSkipUnknownKeysAndTakeIntegersForFloats)
        }},
       {"a date-time", R"({"resetTime":"12/31/2024 23:05:00"})",
        [](const DataManager& d) { EXPECT_EQ(d.resetTime, DateTime::FromCivil(2024, 12, 31, 23, 5, 0)); }},
+      {"a key given twice: the last holds", R"({"gold":1,"spinnerData":{"spinnedCount":4},"gold":2,"spinnerData":{}})",
+       [](const DataManager& d) {
+         EXPECT_EQ(d.Gold(), 2);
+         EXPECT_EQ(d.spinnerData->spinnedCount, 0);
+       }},
+      {"an unknown key nesting deep before known ones", R"({"x":[[{"a":[1,{"b":null}]}],{}],"gold":3,"fuzzletDatas":[]})",
+       [](const DataManager& d) {
+         EXPECT_EQ(d.Gold(), 3);
+         EXPECT_TRUE(d.fuzzletDatas.empty());
+       }},
       {"int32 limits", R"({"gold":-2147483648,"diamond":2147483647})",
        [](const DataManager& d) {
          EXPECT_EQ(d.Gold(), INT32_MIN);
@@ -116,6 +126,12 @@ TEST(SaveRead, AValueOfTheWrongKindAbortsTheWholeReadAndSaysWhere) {
       {"a list at the top", "[]", "expected an object, found an array"},
       {"null at the top", "null", "expected an object, found null"},
       {"broken JSON", R"({"gold":1,)", "not valid JSON"},
+      {"broken JSON after a value of the wrong kind", R"({"gold":"x",)", "not valid JSON"},
+      {"text after the object", R"({"gold":1} x)", "not valid JSON"},
+      {"nothing at all", "", "not valid JSON"},
+      {"a list inside a list of ints", WithKey("viewedFuzzlets", "[[1]]"), "viewedFuzzlets[0]: expected a whole number, found an array"},
+      {"too deep after a value of the wrong kind", R"({"gold":"x","y":)" + std::string(150, '[') + std::string(150, ']') + "}",
+       "nested 151 deep"},
       {"200,000 nested brackets", std::string(200000, '[') + std::string(200000, ']'), "nested 200000 deep"},
   };
   for (const Case& c : cases) {
