@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play test setup release asan debug bench soak clean install
+.PHONY: play test setup release asan debug bench soak clean install web web-build test-web
 
 setup:
 	@bash scripts/setup.sh
@@ -40,6 +40,24 @@ test: release asan
 PREFIX ?= /usr/local
 install: release
 	@cmake --install build/release --prefix "$(PREFIX)"
+
+# The browser build: the libraries built from Debian's sources (cached under ~/.cache/fuzzlet-web),
+# the game compiled to WebAssembly with the art and sound of the native build, then served on
+# 127.0.0.1 (PORT, default 8080) for a browser on this machine. The "portable" build is the
+# native game with the browser build's float math, which test-web holds it to, byte for byte.
+web-build: release
+	@prefix=$$(bash scripts/setup-web.sh | tail -n1) && \
+	  FUZZLET_WEB_PREFIX="$$prefix" cmake --preset wasm >/dev/null && \
+	  NODE_PATH=/usr/share/nodejs cmake --build --preset wasm -j $(JOBS)
+	@cmake --preset portable >/dev/null && cmake --build --preset portable -j $(JOBS)
+
+web: web-build
+	@node tools/web/serve.js build/wasm/web $${PORT:-8080}
+
+# The browser build's tests: every end-to-end script under node leaving the same data as the
+# native game, the float text over a large table, and the game in headless Chromium.
+test-web: web-build
+	@bash tests/web/run.sh
 
 bench: release
 	@for b in build/release/bench/*_bench; do "$$b"; done

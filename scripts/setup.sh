@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs whatever Debian package of scripts/packages.txt is missing. Idempotent and quick
-# when everything is present: one dpkg-query, no network.
+# Installs whatever Debian package of scripts/packages.txt (or of the list given) is missing.
+# Idempotent and quick when everything is present: one dpkg-query, no network.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -vE '^\s*(#|$)' "$here/packages.txt")
+mapfile -t wanted < <(grep -vE '^\s*(#|$)' "${1:-$here/packages.txt}")
 missing=()
 for p in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)

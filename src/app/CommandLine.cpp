@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/io/FloatChars.h"
 #include "platform/DateTime.h"
 
 namespace fz {
@@ -13,6 +14,11 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T* out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+// The browser build's standard library reads no floating point: its own reader does.
+bool ParseNumber(const std::string& s, double* out) {
+  auto [p, ec] = FloatChars::Read(s.data(), s.data() + s.size(), *out);
   return ec == std::errc() && p == s.data() + s.size();
 }
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/io/FloatChars.h"
+
 namespace fz {
 
 namespace {
@@ -13,7 +15,7 @@ bool Number(const std::string& s, double* out) {
   if (s.empty()) return false;
   const char* b = s.data();
   if (*b == '+') ++b;
-  auto [p, ec] = std::from_chars(b, s.data() + s.size(), *out);
+  auto [p, ec] = FloatChars::Read(b, s.data() + s.size(), *out);
   return ec == std::errc() && p == s.data() + s.size() && std::isfinite(*out);
 }
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/io/FloatChars.h"
+
 namespace fz {
 
 namespace {
@@ -39,7 +41,7 @@ bool ReadTerm(const std::string& t, size_t& i, ScriptExpr::Term* term, std::stri
   if (StartsNumber(t, i)) {
     size_t b = i + (t[i] == '+' ? 1 : 0);
     double v = 0;
-    auto [p, ec] = std::from_chars(t.data() + b, t.data() + t.size(), v);
+    auto [p, ec] = FloatChars::Read(t.data() + b, t.data() + t.size(), v);
     if (ec != std::errc() || !std::isfinite(v)) {
       *why = "'" + t.substr(start) + "' is not a number";
       return false;

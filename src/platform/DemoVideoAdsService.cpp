@@ -1,7 +1,6 @@
 #include "platform/DemoVideoAdsService.h"
 
 #include <cmath>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -9,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/DemoAdPresenter.h"
+#include "platform/OwnThread.h"
 
 namespace fz {
 
@@ -134,8 +134,7 @@ void DemoVideoAdsService::Core::Finish(bool watched) {
   onEarned = nullptr;
   if (watched && earned) {
     // A network pays from its own thread; joined here so the paying frame is fixed.
-    std::thread payer([fn = std::move(earned)] { fn(); });
-    payer.join();
+    OwnThread::RunAndJoin(earned);
   }
   if (presenter) presenter->CloseCard();
   if (ad) DemoAd::Raise(ad->events().onAdFullScreenContentClosed);

@@ -1,10 +1,10 @@
 #include "platform/LocalAnalytics.h"
 
 #include <fstream>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "platform/Clock.h"
+#include "platform/OwnThread.h"
 
 namespace fz {
 
@@ -13,8 +13,7 @@ LocalAnalytics::LocalAnalytics(const std::string& dataDir, const Clock& clock)
 
 std::optional<std::string> LocalAnalytics::CheckAndFixDependencies(StatusCallback onAnswer) {
   if (!onAnswer) return std::string("no one to tell the answer to");
-  std::thread answer([onAnswer] { onAnswer(DependencyStatus::Available); });
-  answer.join();
+  OwnThread::RunAndJoin([onAnswer] { onAnswer(DependencyStatus::Available); });
   return std::nullopt;
 }
 

@@ -1,52 +1,35 @@
 #include "platform/PlatformServices.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/SteadyTimeSource.h"
 #include "engine/io/Paths.h"
 #include "engine/io/SettingsStore.h"
-#include "platform/DBusNotificationPresenter.h"
 #include "platform/DesktopConsentService.h"
-#include "platform/DesktopLinkOpener.h"
 #include "platform/DesktopStoreReview.h"
-#include "platform/DeviceClock.h"
 #include "platform/LocalAnalytics.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ManualClock.h"
-#include "platform/PosixProcessRunner.h"
 #include "platform/RecordingAnalytics.h"
 #include "platform/RecordingConsentService.h"
 #include "platform/RecordingLinkOpener.h"
 #include "platform/RecordingNotifications.h"
 #include "platform/RecordingStoreReview.h"
-#include "platform/ScheduledNotifications.h"
-#include "platform/TamperResistantClock.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserServiceSet.h"
+#else
+#include "platform/DesktopServiceSet.h"
+#endif
 
 namespace fz {
 
-namespace {
-SettingsStore& Loaded(SettingsStore& s) {
-  s.Load();
-  return s;
-}
-}  // namespace
-
-// Declared in the order they depend on each other, so they are torn down in reverse.
-struct PlatformServices::Desktop {
-  explicit Desktop(const Paths& paths)
-      : settings(paths.configDir + "/settings.json"),
-        clock(device, steady, Loaded(settings)),
-        presenter(runner, paths.assetDir + "/icons"),
-        notifications(paths.dataDir + "/notifications.json", clock, presenter),
-        links(runner) {}
-  SettingsStore settings;
-  DeviceClock device;
-  SteadyTimeSource steady;
-  TamperResistantClock clock;
-  PosixProcessRunner runner;
-  DBusNotificationPresenter presenter;
-  ScheduledNotifications notifications;
-  DesktopLinkOpener links;
+#ifdef __EMSCRIPTEN__
+struct PlatformServices::Desktop : BrowserServiceSet {
+  using BrowserServiceSet::BrowserServiceSet;
 };
+#else
+struct PlatformServices::Desktop : DesktopServiceSet {
+  using DesktopServiceSet::DesktopServiceSet;
+};
+#endif
 
 // What the desktop keeps in its own files, for a window and for a headless run alike.
 struct PlatformServices::Local {
@@ -102,10 +85,7 @@ PlatformServices::PlatformServices(Engine& engine, const Paths& paths)
   links_ = &desktop_->links;
   flushAtExit_ = true;
   UseLocal(paths);
-  hook_ = engine_.AddHook(FramePhase::FrameStart, [d = desktop_.get()] {
-    d->runner.Reap();
-    d->notifications.Poll();
-  });
+  hook_ = engine_.AddHook(FramePhase::FrameStart, [d = desktop_.get()] { d->Poll(); });
 }
 
 PlatformServices& PlatformServices::InstallDesktop(Engine& engine, const Paths& paths) {

@@ -6,7 +6,8 @@
 # the next in the same data directory (each earlier run must pass; the exit code asked for is
 # the last run's). The parts run from copies in the temporary directory, so their relative
 # screenshots and dumps land there and nowhere else.
-# With FUZZLET_E2E_KEEP=DIR set, the run's files (screenshots, dumps) are copied to DIR.
+# With FUZZLET_E2E_KEEP=DIR set, the run's files (screenshots, dumps) are copied to DIR, and its
+# data directory (the save, settings, log) to DIR/data.
 set -u
 bin=$(realpath "$1") script=$(realpath "$2")
 dir=$(mktemp -d)
@@ -39,6 +40,7 @@ done
 if [ -n "${FUZZLET_E2E_KEEP:-}" ]; then
   mkdir -p "$FUZZLET_E2E_KEEP"
   find "$dir" -maxdepth 1 -type f ! -name '*.fzs' -exec cp {} "$FUZZLET_E2E_KEEP" \;
+  if [ -d "$dir/data" ]; then cp -r "$dir/data" "$FUZZLET_E2E_KEEP/"; fi
 fi
 echo "$out"
 if [ "$code" != "$want" ]; then

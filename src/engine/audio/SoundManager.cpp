@@ -50,7 +50,11 @@ int SoundManager::LoadIndex(const std::string& assetDir) {
       continue;
     }
     bool music = entry.contains("music") && entry["music"].is_boolean() && entry["music"].get<bool>();
-    if (AddItem(name, assetDir + "/sfx/" + entry["file"].get<std::string>(), music)) {
+    std::optional<double> seconds;
+    if (entry.contains("frames") && entry["frames"].is_number_unsigned() && entry.contains("rate") &&
+        entry["rate"].is_number_unsigned() && entry["rate"].get<long long>() > 0)
+      seconds = static_cast<double>(entry["frames"].get<long long>()) / entry["rate"].get<long long>();
+    if (AddItem(name, assetDir + "/sfx/" + entry["file"].get<std::string>(), music, seconds)) {
       ++loaded;
       names.push_back(name);
     }
@@ -61,14 +65,21 @@ int SoundManager::LoadIndex(const std::string& assetDir) {
   return loaded;
 }
 
-bool SoundManager::AddItem(const std::string& name, const std::string& path, bool music) {
+bool SoundManager::AddItem(const std::string& name, const std::string& path, bool music,
+                           std::optional<double> seconds) {
   std::string why;
-  auto wav = WavFile::ReadHeader(path, &why);
-  if (!wav) {
-    Log::Warning("sound: {} for '{}' {}", path, name, why);
+  if (!seconds) {
+    auto wav = WavFile::ReadHeader(path, &why);
+    if (!wav) {
+      Log::Warning("sound: {} for '{}' {}", path, name, why);
+      return false;
+    }
+    seconds = wav->seconds();
+  } else if (!Files::Exists(path)) {
+    Log::Warning("sound: {} for '{}' is missing", path, name);
     return false;
   }
-  SoundClip clip{name, path, music, wav->seconds()};
+  SoundClip clip{name, path, music, *seconds};
   if (!backend_->Load(clip, &why)) {
     Log::Warning("sound: {} for '{}' cannot be loaded ({})", path, name, why);
     return false;

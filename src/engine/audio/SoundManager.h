@@ -10,6 +10,7 @@
 //   sound.PlayMusic("BGMusic");                // volume 1, no delay, from the start
 //   sound.SetCategoryVolume("Music", 0.5f);
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,8 +34,10 @@ class SoundManager : public EngineService {
 
   // Reads <assetDir>/sfx/index.json and loads every item; returns how many loaded.
   int LoadIndex(const std::string& assetDir);
-  // One item by hand; false when its file cannot be read.
-  bool AddItem(const std::string& name, const std::string& path, bool music);
+  // One item by hand; false when its file cannot be read. Its length comes from the WAV
+  // header unless given (seconds; an index gives "frames" and "rate" for compressed files).
+  bool AddItem(const std::string& name, const std::string& path, bool music,
+               std::optional<double> seconds = std::nullopt);
   bool Has(const std::string& name) const { return items_.count(name) > 0; }
   bool IsMusic(const std::string& name) const;
   std::vector<std::string> itemNames() const;  // sorted

@@ -45,7 +45,7 @@ void SdlEventPump::Drain(Engine& engine, Surface surface, SdlWindow* window) {
     return lb.WindowToReference({x * rw / static_cast<float>(ww), y * rh / static_cast<float>(wh)});
   };
   auto pause = [&](bool p) {
-    if (p == pausedReported_) return;
+    if (p == pausedReported_ || pauses_ == PauseSource::Page) return;
     pausedReported_ = p;
     engine.ApplicationPause(p);
     if (onPause) onPause(p);

@@ -17,6 +17,11 @@ class SdlEventPump {
     int windowWidth, windowHeight, pixelWidth, pixelHeight;
   };
 
+  // A page pauses the game when it is hidden, not when its window loses focus, and must never
+  // block waiting for events: the browser's own frame callbacks drive it.
+  enum class PauseSource { Window, Page };
+  explicit SdlEventPump(PauseSource pauses = PauseSource::Window) : pauses_(pauses) {}
+
   // Feeds this frame's events to the engine's input; handles fullscreen, pause, resume and quit.
   void Poll(Engine& engine, SdlWindow& window);
   // The same against given sizes and without a window (fullscreen requests are only counted).
@@ -27,6 +32,7 @@ class SdlEventPump {
 
  private:
   void Drain(Engine& engine, Surface surface, SdlWindow* window);
+  PauseSource pauses_;
   bool pausedReported_ = false;
   long long primaryFinger_ = -1;  // the finger that drives the pointer; others are ignored
   int fullscreenToggles_ = 0;

@@ -8,8 +8,10 @@
 // unless its whole scene is being torn down.
 #include <cstdint>
 #include <map>
-#include <memory_resource>
 #include <memory>
+#if __has_include(<memory_resource>)
+#include <memory_resource>
+#endif
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -84,10 +86,16 @@ class ContactTracker {
   std::unique_ptr<Listener> listener_;
   // Pairs come and go with every touch: their nodes are recycled from this pool, so a
   // busy machine stops allocating once it has seen its most pairs at once.
+#if __has_include(<memory_resource>)
   std::pmr::unsynchronized_pool_resource pairNodes_;
   std::pmr::map<uint64_t, Solid> solids_{&pairNodes_};
   std::vector<uint64_t> dirty_;
   std::pmr::map<uint64_t, Overlap> overlaps_{&pairNodes_};
+#else  // a standard library without pool resources (the browser build's): plain maps
+  std::map<uint64_t, Solid> solids_;
+  std::vector<uint64_t> dirty_;
+  std::map<uint64_t, Overlap> overlaps_;
+#endif
   std::vector<Event> events_;
   std::vector<Event> batch_;          // being delivered
   struct Candidate;                   // a leaf of the broad phase: fixture and box

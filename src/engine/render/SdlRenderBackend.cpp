@@ -123,7 +123,10 @@ SDL_Surface* SdlRenderBackend::AtlasSurface(int index) {
   a.idleFrames = 0;
   if (a.surface || a.failed) return a.surface;
   SDL_Surface* loaded = IMG_Load(paths[static_cast<size_t>(index)].c_str());
-  if (loaded) {
+  ++decodes_;
+  if (loaded && loaded->format->format == SDL_PIXELFORMAT_RGBA32) {
+    a.surface = loaded;  // an atlas is 64 MiB of pixels: no second copy when it is already RGBA
+  } else if (loaded) {
     a.surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
   }
@@ -148,6 +151,11 @@ SDL_Surface* Cut(SDL_Surface* atlas, const SpriteDef& s) {
   SDL_BlitSurface(atlas, &from, part, nullptr);
   return part;
 }
+
+// A variant's key: the sprite and its quantized effect.
+std::tuple<std::string, float, float, float, float> EffectKey(const SpriteDef& s, const ImageEffect& q) {
+  return {s.name, q.grey, q.hueShift, q.saturation, q.brightness};
+}
 }  // namespace
 
 SDL_Texture* SdlRenderBackend::SpriteTexture(const SpriteDef& s) {
@@ -162,7 +170,7 @@ SDL_Texture* SdlRenderBackend::SpriteTexture(const SpriteDef& s) {
 
 SDL_Texture* SdlRenderBackend::EffectTexture(const SpriteDef& s, const ImageEffect& effect) {
   ImageEffect q = effect.Quantized();
-  auto key = std::make_tuple(s.name, q.grey, q.hueShift, q.saturation, q.brightness);
+  auto key = EffectKey(s, q);
   if (generation_ == sprites_.generation())
     if (auto it = effects_.find(key); it != effects_.end()) return it->second;
   SDL_Surface* part = Cut(AtlasSurface(s.atlas), s);
@@ -174,6 +182,39 @@ SDL_Texture* SdlRenderBackend::EffectTexture(const SpriteDef& s, const ImageEffe
   SDL_FreeSurface(part);
   effects_[key] = t;
   return t;
+}
+
+SDL_Texture* SdlRenderBackend::ItemTexture(const DrawItem& it) {
+  return it.effect.IsIdentity() ? SpriteTexture(*it.sprite) : EffectTexture(*it.sprite, it.effect);
+}
+
+bool SdlRenderBackend::HasItemTexture(const DrawItem& it) const {
+  if (generation_ != sprites_.generation()) return false;
+  if (it.effect.IsIdentity()) return sprites_textures_.count(it.sprite) != 0;
+  return effects_.count(EffectKey(*it.sprite, it.effect.Quantized())) != 0;
+}
+
+// The frame's sprites without a texture, cut atlas by atlas so that each atlas is decoded
+// once and let go right after (sprites of different atlases interleave in drawing order).
+void SdlRenderBackend::CutByAtlas(const DrawList& list) {
+  uncut_.clear();
+  for (const DrawItem& it : list.items())
+    if (it.kind == DrawItem::Kind::Sprite && it.sprite && !HasItemTexture(it)) uncut_.push_back(&it);
+  std::stable_sort(uncut_.begin(), uncut_.end(),
+                   [](const DrawItem* a, const DrawItem* b) { return a->sprite->atlas < b->sprite->atlas; });
+  for (size_t i = 0; i < uncut_.size(); ++i) {
+    if (i > 0 && uncut_[i]->sprite->atlas != uncut_[i - 1]->sprite->atlas) ReleaseAtlases();
+    ItemTexture(*uncut_[i]);
+  }
+  ReleaseAtlases();
+}
+
+void SdlRenderBackend::ReleaseAtlases() {
+  for (Atlas& a : atlases_)
+    if (a.surface) {
+      SDL_FreeSurface(a.surface);
+      a.surface = nullptr;
+    }
 }
 
 SDL_Texture* SdlRenderBackend::ScaledCopy(SDL_Texture* tex, const SDL_Rect& src, int w, int h, uint32_t format) {
@@ -255,7 +296,7 @@ void SdlRenderBackend::DrawItemNow(const DrawList& list, const DrawItem& it, con
     case DrawItem::Kind::Sprite: {
       if (!it.sprite) break;
       Rect src = it.src;
-      SDL_Texture* tex = it.effect.IsIdentity() ? SpriteTexture(*it.sprite) : EffectTexture(*it.sprite, it.effect);
+      SDL_Texture* tex = ItemTexture(it);
       src.x -= static_cast<float>(it.sprite->x);
       src.y -= static_cast<float>(it.sprite->y);
       if (tex) DrawQuad(tex, src, it.local, m, it.flipX, it.flipY, c.r, c.g, c.b, c.a, false, true);
@@ -374,6 +415,7 @@ bool SdlRenderBackend::DrawPicture(const DrawList& list, size_t count, const Let
 }
 
 void SdlRenderBackend::Render(const DrawList& list) {
+  if (keeping_ == AtlasKeeping::UntilCut) CutByAtlas(list);
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   outW_ = ow;

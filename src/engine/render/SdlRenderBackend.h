@@ -8,6 +8,9 @@
 // On SDL's software renderer a sprite is drawn from a copy stretched to its drawn size, in the
 // output's own pixel layout (SdlScaledTextures), and the leading items that stay the same from
 // frame to frame come from one picture of them (StaticPrefix).
+// In a browser the decoded pixels are the heap's largest part: there a frame cuts its new
+// sprites atlas by atlas and lets each atlas go as soon as its sprites are uploaded
+// (AtlasKeeping::UntilCut).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -49,7 +52,11 @@ class SdlRenderBackend : public RenderBackend {
   void Render(const DrawList& list) override;
   // Frames an atlas stays decoded after it last cut a sprite.
   static constexpr int kAtlasIdleFrames = 120;
+  enum class AtlasKeeping { Idle, UntilCut };
+  void SetAtlasKeeping(AtlasKeeping keeping) { keeping_ = keeping; }
   int decodedAtlases() const;
+  // Times an atlas was decoded since the backend was made.
+  int atlasDecodes() const { return decodes_; }
   // Stretched copies kept (software renderer only).
   int scaledTextures() const;
 
@@ -63,6 +70,10 @@ class SdlRenderBackend : public RenderBackend {
   SDL_Surface* AtlasSurface(int index);
   SDL_Texture* SpriteTexture(const SpriteDef& sprite);
   SDL_Texture* EffectTexture(const SpriteDef& sprite, const ImageEffect& effect);
+  SDL_Texture* ItemTexture(const DrawItem& item);
+  bool HasItemTexture(const DrawItem& item) const;
+  void CutByAtlas(const DrawList& list);
+  void ReleaseAtlases();
   void DropTextures();
   // scalable: tex lives as long as the backend's sprite textures, so a stretched copy may be kept.
   void DrawQuad(SDL_Texture* tex, const Rect& src, const Rect& local, const Affine2& map, bool flipX, bool flipY,
@@ -92,6 +103,13 @@ class SdlRenderBackend : public RenderBackend {
     uint32_t top = 0, bottom = 0;  // RGBA packed
   } sky_;
   int generation_ = -1;
+#ifdef __EMSCRIPTEN__
+  AtlasKeeping keeping_ = AtlasKeeping::UntilCut;
+#else
+  AtlasKeeping keeping_ = AtlasKeeping::Idle;
+#endif
+  int decodes_ = 0;
+  std::vector<const DrawItem*> uncut_;  // kept for its room
   // Software renderer only: stretched copies, the picture of the leading items and its plan.
   bool software_ = false;
   uint32_t format_ = 0;        // the output's pixel format

@@ -75,6 +75,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, const std::
   }
   SDL_RendererInfo info;
   w->vsync_ = SDL_GetRendererInfo(w->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+#ifdef __EMSCRIPTEN__
+  w->vsync_ = true;  // a page's frames come from the browser's animation frames: never wait here
+#endif
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
   w->windowed_ = w->placement();
   if (remembered && p.fullscreen) w->ToggleFullscreen();

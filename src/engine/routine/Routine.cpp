@@ -9,19 +9,17 @@
 
 namespace fz {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   auto& p = h.promise();
   RoutineState* root = p.root;
-  if (p.continuation) {
-    if (root && !root->stopRequested) {
-      root->leaf = p.continuation;
-      root->wait = WaitKind::None;
-      return p.continuation;
-    }
-    return std::noop_coroutine();
+  if (!root) return;
+  if (!p.continuation) {
+    root->finished = true;
+  } else if (!root->stopRequested) {
+    root->leaf = p.continuation;  // the caller goes on; its co_await destroys this frame
+    root->wait = WaitKind::None;
+    root->hop = true;
   }
-  if (root) root->finished = true;
-  return std::noop_coroutine();
 }
 
 void* Routine::promise_type::operator new(std::size_t bytes) { return FramePool::Allocate(bytes); }
@@ -52,15 +50,14 @@ Routine::~Routine() {
   if (h_) h_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
   RoutineState* root = parent.promise().root;
   h_.promise().root = root;
   h_.promise().continuation = parent;
-  if (root) {
-    root->leaf = h_;
-    root->wait = WaitKind::None;
-  }
-  return h_;
+  if (!root) return;  // not started through a scheduler: nothing will resume either frame
+  root->leaf = h_;
+  root->wait = WaitKind::None;
+  root->hop = true;
 }
 
 bool RoutineHandle::running() const {

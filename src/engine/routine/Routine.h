@@ -4,10 +4,13 @@
 // Routines run on the main thread, resumed by the RoutineScheduler once per frame after
 // Update (or after a physics step for WaitForFixedUpdate). Every wait lasts at least until
 // the next frame, as the engine we mimic does.
-#include <coroutine>
+// Entering and leaving a nested routine goes back through the scheduler (a trampoline), never
+// through a tail call from one frame into the next: WebAssembly engines without tail calls
+// reject those.
 #include <functional>
 #include <memory>
 
+#include "engine/routine/Coroutine.h"
 #include "engine/core/Object.h"
 
 namespace fz {
@@ -22,7 +25,7 @@ class Routine {
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -54,7 +57,7 @@ class Routine {
 
   // Awaiting a routine runs it nested: the caller resumes when it ends.
   bool await_ready() const noexcept { return done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_suspend(Handle parent) noexcept;
   void await_resume() const noexcept {}
 
  private:
@@ -77,6 +80,7 @@ struct RoutineState {
   long long waitFixed = 0;
   std::function<bool()> predicate;
   bool running = false;  // inside resume()
+  bool hop = false;      // suspended only to enter or leave a nested routine: resume leaf at once
   bool stopRequested = false;
   bool finished = false;
 };

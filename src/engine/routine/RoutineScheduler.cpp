@@ -70,7 +70,10 @@ void RoutineScheduler::Resume(RoutineState& s) {
   s.running = true;
   s.wait = WaitKind::None;
   s.predicate = nullptr;
-  s.leaf.resume();
+  do {
+    s.hop = false;
+    s.leaf.resume();
+  } while (s.hop && !s.stopRequested && !s.finished);
   s.running = false;
   if (s.stopRequested || s.finished) {
     s.finished = true;

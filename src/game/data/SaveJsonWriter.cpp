@@ -1,7 +1,6 @@
 #include "game/data/SaveJsonWriter.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -44,7 +43,7 @@ void SaveJsonWriter::FloatWorkedOut(char* at, double v) {
     FloatSlot& slot = floats_[floatsWritten_ - 1];
     if (length <= sizeof slot.text) {
       std::memcpy(slot.text, at, sizeof slot.text);
-      slot.bits = std::bit_cast<uint64_t>(v);
+      slot.bits = Bits(v);
       slot.length = static_cast<uint8_t>(length);
     } else {
       slot.length = 0;

@@ -3,7 +3,6 @@
 // are given, and numbers in the save file's own forms. Floats are written as the shortest
 // decimal text that reads back to the same double, so a float survives the round trip bit
 // for bit; see FloatText for the layout.
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -52,7 +51,7 @@ class SaveJsonWriter {
     if (rememberFloats_) {
       if (floatsWritten_ == floats_.size()) floats_.emplace_back();
       const FloatSlot& slot = floats_[floatsWritten_++];
-      if (slot.length != 0 && slot.bits == std::bit_cast<uint64_t>(v)) {
+      if (slot.length != 0 && slot.bits == Bits(v)) {
         // The whole slot is copied (a fixed size is one move); only its length counts.
         std::memcpy(at, slot.text, sizeof slot.text);
         used_ += slot.length;
@@ -110,6 +109,12 @@ class SaveJsonWriter {
   static char* WriteFloat(char* out, double v);
 
  private:
+  // A double's bits (the browser build's library has no std::bit_cast).
+  static uint64_t Bits(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  }
   // Room for n more bytes at the end of the text: where they go.
   char* Room(size_t n) {
     if (used_ + n > out_.size()) Grow(n);

@@ -159,6 +159,23 @@ TEST_F(SoundFixture, TheIndexIsReadWithItsMusicFlagsAndBadEntriesAreNamed) {
   EXPECT_NE(std::find(infos.begin(), infos.end(), "sound items loaded: 2"), infos.end());
 }
 
+// Compressed sounds (the browser build's Ogg files) have no WAV header to time them by: the
+// index gives their length in samples, and a listed file that is not there is still named.
+TEST_F(SoundFixture, AnIndexThatGivesALengthInSamplesNeedsNoWavHeader) {
+  std::ofstream(dir / "sfx" / "pop.ogg", std::ios::binary) << "OggS, not a WAVE file";
+  WriteIndex(R"({"items": {"pop": {"file": "pop.ogg", "frames": 11025, "rate": 22050},
+                 "gone": {"file": "gone.ogg", "frames": 100, "rate": 22050}}})");
+  auto rec = std::make_unique<RecordingAudio>();
+  SoundManager& sound = engine.AddService(std::make_unique<SoundManager>(engine, std::move(rec)));
+  EXPECT_EQ(sound.LoadIndex(dir.string()), 1);
+  EXPECT_EQ(CountWarnings("gone.ogg"), 1);
+  sound.Play("pop");
+  Frames(29);
+  EXPECT_TRUE(sound.IsPlaying("pop"));
+  Frames(1);  // 11025 samples at 22050 a second: 0.5 s
+  EXPECT_FALSE(sound.IsPlaying("pop"));
+}
+
 TEST_F(SoundFixture, AMissingOrBrokenIndexLeavesTheGameWithoutSoundsButRunning) {
   struct Case {
     const char* index;  // nullptr: no file
