@@ -62,6 +62,7 @@
 #include "platform/ManualClock.h"
 #include "platform/PlatformServices.h"
 #include "platform/VideoAdsPlatform.h"
+#include "FullPlayer.h"
 
 // Every heap allocation through new, counted. SDL and the C libraries allocate with malloc,
 // so what this counts is the C++ side: ours, the standard library's and Box2D's.
@@ -362,35 +363,7 @@ void BM_BusOverDirectCall(benchmark::State& state) {
 }
 BENCHMARK(BM_BusOverDirectCall)->ArgName("per_frame")->Arg(1)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// A player with three slots and all 45 bag cells full, every stone, a machine of prizes.
-std::shared_ptr<FuzzletData> Creature(Random& r, int id, int level) {
-  auto f = std::make_shared<FuzzletData>(true);
-  f->fuzzletId = id;
-  f->RandomAttackAndHp(r);
-  f->SetLevel(level, r);
-  return f;
-}
-void FillPlayer(DataManager& d) {
-  Random r(7);
-  d.tutorialStage = TutorialStage::Done;
-  d.SetGold(654321);
-  d.fuzzletDatas.clear();
-  for (int i = 0; i < 3; ++i) d.fuzzletDatas.push_back(Creature(r, 1 + i, 30));
-  for (int id = 1; id <= 64; ++id) d.unlockedFuzzlets.push_back(id);
-  for (StoneType t : kAllElements) d.AddStone(t, r.Range(1, 999));
-  d.fuzzletBagData->slotDatas.clear();
-  for (int i = 0; i < 45; ++i)
-    d.fuzzletBagData->slotDatas.push_back(std::make_shared<FuzzletBagSlotData>(Creature(r, 1 + i, 1 + i % 30)));
-  for (BoostType t : {BoostType::DoubleDamage, BoostType::Strength, BoostType::Speed}) {
-    d.battleData->boostDatas.push_back(std::make_shared<BoostData>(t, 3));
-    d.battleData->boostUsedDatas.push_back(std::make_shared<BoostUsedData>(t, DateTime::FromCivil(2026, 1, 1)));
-  }
-  std::vector<PersistentModelData> prizes;
-  for (int i = 0; i < 25; ++i)
-    prizes.emplace_back(ModelType::MStone5, Vec3(r.Range(-5.0f, 5.0f), r.Range(-7.0f, 2.0f), 0.0f),
-                        Vec3(0.0f, 0.0f, r.Range(0.0f, 360.0f)));
-  d.SaveActiveModelList(std::move(prizes));
-}
+void FillPlayer(DataManager& d) { bench::FillFullPlayer(d, 25, -7.0f); }
 
 // The full player installed in a scratch directory on base, saved once.
 class SaveRig {

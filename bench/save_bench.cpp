@@ -14,41 +14,16 @@
 #include "engine/io/SettingsStore.h"
 #include "game/data/DataManager.h"
 #include "game/data/SaveFile.h"
+#include "FullPlayer.h"
 #include "platform/ManualClock.h"
 
 namespace fz {
 namespace {
 
-std::shared_ptr<FuzzletData> Creature(Random& r, int id, int level) {
-  auto f = std::make_shared<FuzzletData>(true);
-  f->fuzzletId = id;
-  f->RandomAttackAndHp(r);
-  f->SetLevel(level, r);
-  return f;
-}
-
 // Three slots and all 45 bag cells full, every stone, a machine full of prizes.
 std::string FullPlayerJson() {
-  Random r(7);
   DataManager d;
-  d.tutorialStage = TutorialStage::Done;
-  d.SetGold(654321);
-  d.fuzzletDatas.clear();
-  for (int i = 0; i < 3; ++i) d.fuzzletDatas.push_back(Creature(r, 1 + i, 30));
-  for (int id = 1; id <= 64; ++id) d.unlockedFuzzlets.push_back(id);
-  for (StoneType t : kAllElements) d.AddStone(t, r.Range(1, 999));
-  d.fuzzletBagData->slotDatas.clear();
-  for (int i = 0; i < 45; ++i)
-    d.fuzzletBagData->slotDatas.push_back(std::make_shared<FuzzletBagSlotData>(Creature(r, 1 + i, 1 + i % 30)));
-  for (BoostType t : {BoostType::DoubleDamage, BoostType::Strength, BoostType::Speed}) {
-    d.battleData->boostDatas.push_back(std::make_shared<BoostData>(t, 3));
-    d.battleData->boostUsedDatas.push_back(std::make_shared<BoostUsedData>(t, DateTime::FromCivil(2026, 1, 1)));
-  }
-  std::vector<PersistentModelData> prizes;
-  for (int i = 0; i < 40; ++i)
-    prizes.emplace_back(ModelType::MStone5, Vec3(r.Range(-5.0f, 5.0f), r.Range(-8.0f, 2.0f), 0.0f),
-                        Vec3(0.0f, 0.0f, r.Range(0.0f, 360.0f)));
-  d.SaveActiveModelList(std::move(prizes));
+  bench::FillFullPlayer(d, 40, -8.0f);
   return d.ToJson();
 }
 
